@@ -1,0 +1,170 @@
+#pragma once
+// Components: plain classes with public fields and parameterless operations, registered
+// under their exact names so scene files can set the fields and bind the operations, and
+// delayed calls can name an operation by its string.
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+namespace hl {
+
+class World;
+class Component;
+
+enum class FieldKind { Int, Float, Text, Object, ObjectList, Picture, PictureList, Sound, IntList };
+
+const char* FieldKindName(FieldKind kind);
+
+struct FieldInfo {
+    std::string name;
+    FieldKind kind = FieldKind::Int;
+    std::function<void*(Component&)> address;
+    bool required = false;        ///< the scene must set it
+    size_t minCount = 0;          ///< lists: the scene's list has at least this many entries
+    std::optional<double> above;  ///< numbers: the scene's value must be greater than this
+
+    FieldInfo& Required() { required = true; return *this; }
+    /// The scene must set a list of at least `n` entries.
+    FieldInfo& AtLeast(size_t n) { required = true; minCount = n; return *this; }
+    /// The scene must set a number greater than `limit`.
+    FieldInfo& GreaterThan(double limit) { required = true; above = limit; return *this; }
+};
+
+struct OperationInfo {
+    std::string name;
+    std::function<void(Component&)> run;
+};
+
+/// Everything the engine knows of one component class.
+struct ComponentType {
+    std::string name;
+    std::function<std::shared_ptr<Component>()> make;
+    std::vector<FieldInfo> fields;
+    std::vector<OperationInfo> operations;
+    std::vector<std::string> lookups;  ///< object names it finds at scene start; must exist once
+    bool needsSoundPlayer = false;     ///< its object must carry a sound player
+    bool needsImage = false;           ///< its object must carry an image element
+
+    const FieldInfo* FindField(std::string_view field) const;
+    /// Index into `operations`, or -1.
+    int FindOperation(std::string_view op) const;
+
+private:
+    friend class ComponentRegistry;
+    std::map<std::string, int, std::less<>> opIndex_;
+};
+
+template <class T>
+constexpr FieldKind KindOf() {
+    if constexpr (std::is_same_v<T, int32_t>) return FieldKind::Int;
+    else if constexpr (std::is_same_v<T, float>) return FieldKind::Float;
+    else if constexpr (std::is_same_v<T, std::string>) return FieldKind::Text;
+    else if constexpr (std::is_same_v<T, ObjectRef>) return FieldKind::Object;
+    else if constexpr (std::is_same_v<T, std::vector<ObjectRef>>) return FieldKind::ObjectList;
+    else if constexpr (std::is_same_v<T, PictureRef>) return FieldKind::Picture;
+    else if constexpr (std::is_same_v<T, std::vector<PictureRef>>) return FieldKind::PictureList;
+    else if constexpr (std::is_same_v<T, SoundRef>) return FieldKind::Sound;
+    else if constexpr (std::is_same_v<T, std::vector<int32_t>>) return FieldKind::IntList;
+    else static_assert(sizeof(T) == 0, "this field type cannot be set by scenes");
+}
+
+/// Handed to `T::Describe` to register fields and operations.
+template <class T>
+class TypeBuilder {
+public:
+    explicit TypeBuilder(ComponentType& type) : type_(type) {}
+
+    template <class M>
+    FieldInfo& Field(std::string name, M T::*member) {
+        FieldInfo f;
+        f.name = std::move(name);
+        f.kind = KindOf<M>();
+        f.address = [member](Component& c) -> void* { return &(static_cast<T&>(c).*member); };
+        type_.fields.push_back(std::move(f));
+        return type_.fields.back();
+    }
+    TypeBuilder& Op(std::string name, void (T::*fn)()) {
+        type_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
+        return *this;
+    }
+    /// An object name the component finds at scene start.
+    TypeBuilder& Finds(std::string objectName) {
+        type_.lookups.push_back(std::move(objectName));
+        return *this;
+    }
+    TypeBuilder& NeedsSoundPlayer() { type_.needsSoundPlayer = true; return *this; }
+    TypeBuilder& NeedsImage() { type_.needsImage = true; return *this; }
+
+private:
+    ComponentType& type_;
+};
+
+/// Component classes by name. `T` provides `static constexpr const char* kTypeName` and
+/// `static void Describe(TypeBuilder<T>&)`.
+class ComponentRegistry {
+public:
+    template <class T>
+    void Add() {
+        ComponentType type;
+        type.name = T::kTypeName;
+        type.make = [] { return std::make_shared<T>(); };
+        TypeBuilder<T> builder(type);
+        T::Describe(builder);
+        Insert(std::move(type));
+    }
+    const ComponentType* Find(std::string_view name) const;
+    std::vector<const ComponentType*> All() const;
+
+private:
+    void Insert(ComponentType type);
+    std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> types_;
+};
+
+class Component : public std::enable_shared_from_this<Component> {
+public:
+    virtual ~Component() = default;
+
+    /// Creation hook: after the scene file's field values are in, when the scene loads.
+    virtual void OnCreate() {}
+    /// Scene start: once, on the first frame on which the object is shown, before its
+    /// first frame tick.
+    virtual void OnStart() {}
+    /// Frame tick: every frame while the object is shown.
+    virtual void OnTick() {}
+    /// Hit-test filter: false lets a tap pass through the object to what lies below.
+    virtual bool AcceptsTouch() const { return true; }
+    /// True while something drawn changes by itself (a fade), so frames keep coming.
+    virtual bool IsAnimating() const { return false; }
+
+    GameObject& gameObject() const { return *owner_; }
+    World& world() const;
+    const ComponentType& Type() const { return *type_; }
+    bool Started() const { return started_; }
+
+    /// Schedules this component's own operation `op` after `seconds`.
+    void Invoke(std::string_view op, double seconds);
+    /// Runs the operation by name now (scripts and tests).
+    bool Call(std::string_view op);
+
+private:
+    friend class GameObject;
+    friend class World;
+    friend class ComponentRegistry;
+    friend std::shared_ptr<Component> MakeComponent(const ComponentType& type);
+    GameObject* owner_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    bool started_ = false;
+};
+
+/// A new component of `type` with its class defaults.
+std::shared_ptr<Component> MakeComponent(const ComponentType& type);
+
+}  // namespace hl

@@ -1,0 +1,57 @@
+#pragma once
+// Pictures are assets with identity: the same path always yields the same Picture, so
+// components recognise a dial's or a page's state by comparing picture pointers.
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/core/geometry.h"
+
+namespace hl {
+
+/// One line of text laid over a composed picture's base.
+struct PictureTextLine {
+    std::string text;
+    std::string font = "plain";  ///< font role: "plain", "festive" or "symbol"
+    float size = 28;             ///< in the picture's own units
+    Color color{0.1f, 0.08f, 0.06f, 1};
+    float x = 0, y = 0;          ///< top-left corner of the line's box, in picture units (y down)
+    float width = 0;             ///< wrap width; 0 means no wrapping
+    std::string align = "left";  ///< "left", "center" or "right" within `width`
+};
+
+/// A picture asset. For an SVG or PNG `base` is the file itself; for a composed picture
+/// (a small YAML file) `base` is the SVG it lays its text lines over.
+struct Picture {
+    std::string path;   ///< asset path as named by scenes, relative to the asset root
+    std::string base;   ///< asset path of the image that is drawn first
+    float width = 0;    ///< natural size in canvas units
+    float height = 0;
+    std::vector<PictureTextLine> lines;
+};
+
+using PictureRef = const Picture*;
+
+/// Reads pictures from an asset root and hands out one Picture per path.
+class PictureLibrary {
+public:
+    explicit PictureLibrary(std::string assetRoot);
+
+    /// The picture at `path` (relative to the asset root), loading its description on first
+    /// use. Returns nullptr and sets `error` when the file is missing or unreadable.
+    PictureRef Get(const std::string& path, std::string* error = nullptr);
+    const std::string& AssetRoot() const { return root_; }
+    /// Every picture handed out so far, in path order.
+    std::vector<PictureRef> All() const;
+
+private:
+    std::string root_;
+    std::map<std::string, std::unique_ptr<Picture>> pictures_;
+};
+
+/// The natural size of an SVG (from width/height or the viewBox) or a PNG (from its header).
+std::optional<Vec2> ReadImageSize(const std::string& file, std::string* error);
+
+}  // namespace hl

@@ -1,0 +1,31 @@
+#include "platform/core/scheduler.h"
+
+#include "platform/core/component.h"
+
+namespace hl {
+
+void Scheduler::Schedule(std::weak_ptr<Component> target, int operation, double due) {
+    queue_.push({due, nextSeq_++, std::move(target), operation});
+}
+
+void Scheduler::RunDue(double now) {
+    // Every call from before this frame precedes, in queue order, any call made during it
+    // (its due time is no later and its sequence number smaller), so stop at the first new one.
+    while (!queue_.empty() && queue_.top().due <= now && queue_.top().seq < frameLimit_) {
+        Call call = queue_.top();
+        queue_.pop();
+        if (auto target = call.target.lock())
+            target->Type().operations[static_cast<size_t>(call.operation)].run(*target);
+    }
+}
+
+void Scheduler::DropDead() {
+    std::vector<Call> alive;
+    while (!queue_.empty()) {
+        if (!queue_.top().target.expired()) alive.push_back(queue_.top());
+        queue_.pop();
+    }
+    for (auto& c : alive) queue_.push(std::move(c));
+}
+
+}  // namespace hl

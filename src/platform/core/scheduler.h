@@ -1,0 +1,44 @@
+#pragma once
+// Delayed calls of a component's own operations. Due calls run in due-time order, ties in
+// scheduling order; a call scheduled during a frame never runs in that same frame, so a
+// chain advances at most one step a frame. A call whose component is gone is dropped.
+#include <cstdint>
+#include <memory>
+#include <queue>
+#include <vector>
+
+namespace hl {
+
+class Component;
+
+class Scheduler {
+public:
+    void Schedule(std::weak_ptr<Component> target, int operation, double due);
+    /// Runs every call due at `now` that was scheduled before this frame began.
+    void RunDue(double now);
+    /// Marks the start of a frame: calls scheduled from here on wait for the next frame.
+    void BeginFrame() { frameLimit_ = nextSeq_; }
+    size_t Pending() const { return queue_.size(); }
+    /// Due time of the earliest pending call, or a negative number when there is none.
+    double NextDue() const { return queue_.empty() ? -1 : queue_.top().due; }
+    /// Drops calls whose component no longer exists.
+    void DropDead();
+
+private:
+    struct Call {
+        double due;
+        uint64_t seq;
+        std::weak_ptr<Component> target;
+        int operation;
+    };
+    struct Later {
+        bool operator()(const Call& a, const Call& b) const {
+            return a.due != b.due ? a.due > b.due : a.seq > b.seq;
+        }
+    };
+    std::priority_queue<Call, std::vector<Call>, Later> queue_;
+    uint64_t nextSeq_ = 0;
+    uint64_t frameLimit_ = 0;
+};
+
+}  // namespace hl

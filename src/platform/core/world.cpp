@@ -1,0 +1,243 @@
+#include "platform/core/world.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace hl {
+namespace {
+
+template <class Fn>
+void VisitShown(GameObject& o, Fn&& fn) {
+    if (!o.ActiveSelf()) return;
+    fn(o);
+    // Index loop: a component may not add children, but keep this safe if one ever does.
+    for (size_t i = 0; i < o.Children().size(); ++i) VisitShown(*o.Children()[i], fn);
+}
+
+bool AnyShown(const GameObject& o, const std::function<bool(const GameObject&)>& pred) {
+    if (!o.ActiveSelf()) return false;
+    if (pred(o)) return true;
+    for (const auto& c : o.Children())
+        if (AnyShown(*c, pred)) return true;
+    return false;
+}
+
+}  // namespace
+
+World::World(Services services, std::string assetRoot)
+    : services_(services), pictures_(assetRoot), sounds_(assetRoot) {}
+
+World::~World() {
+    // Components may read each other while being destroyed; drop calls first.
+    roots_.clear();
+}
+
+bool World::LoadSceneNow(const std::string& name) {
+    SceneContents contents;
+    if (!sceneSource_ || !sceneSource_(*this, name, contents)) {
+        Log().Line("SCENE", "cannot load scene \"" + name + "\"; staying on \"" + sceneName_ + "\"");
+        return false;
+    }
+    SwitchScene(std::move(contents));
+    return true;
+}
+
+void World::SwitchScene(SceneContents contents) {
+    if (services_.store) services_.store->Flush();
+    Adopt(std::move(contents));
+}
+
+void World::Adopt(SceneContents contents) {
+    std::erase_if(roots_, [](const auto& r) { return !r->KeptAcrossScenes(); });
+    taps_.clear();
+    std::vector<GameObject*> added;
+    for (auto& r : contents.roots) {
+        bool duplicate = std::any_of(roots_.begin(), roots_.end(), [&](const auto& kept) {
+            return kept->KeptAcrossScenes() && kept->Name() == r->Name();
+        });
+        if (duplicate) continue;  // the surviving copy stays the only one
+        r->AttachTo(this);
+        added.push_back(r.get());
+        roots_.push_back(std::move(r));
+    }
+    calls_.DropDead();
+    sceneName_ = contents.name;
+    backControl_ = contents.backControl;
+    std::function<void(GameObject&)> createAll = [&](GameObject& o) {
+        for (const auto& c : o.Components()) c->OnCreate();
+        for (const auto& child : o.Children()) createAll(*child);
+    };
+    for (auto* r : added) createAll(*r);
+}
+
+GameObject* World::Find(std::string_view name) const {
+    for (const auto& r : roots_) {
+        if (r->Name() == name) return r.get();
+        if (auto* found = r->FindDescendant(name)) return found;
+    }
+    return nullptr;
+}
+
+GameObject* World::FindPath(std::string_view path) const {
+    auto slash = path.find('/');
+    if (slash == std::string_view::npos) return Find(path);
+    auto head = path.substr(0, slash);
+    for (const auto& r : roots_)
+        if (r->Name() == head)
+            if (auto* found = r->FindChildPath(path.substr(slash + 1))) return found;
+    return nullptr;
+}
+
+void World::Destroy(GameObject* object) {
+    if (object) doomed_.push_back(object->weak_from_this());
+}
+
+void World::RemoveDestroyed() {
+    if (doomed_.empty()) return;
+    for (const auto& weak : doomed_) {
+        auto held = weak.lock();
+        GameObject* o = held.get();
+        if (!o) continue;  // already gone with an ancestor
+        if (GameObject* parent = o->Parent()) {
+            parent->RemoveChild(o);
+        } else {
+            std::erase_if(roots_, [o](const auto& r) { return r.get() == o; });
+        }
+    }
+    doomed_.clear();
+    calls_.DropDead();
+}
+
+void World::Post(std::function<void()> fn) {
+    std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void World::RunFrame() {
+    frameSeconds_ = services_.clock ? services_.clock->NextFrameSeconds() : 1.0 / 60.0;
+    now_ += frameSeconds_;
+    ++frames_;
+    calls_.BeginFrame();
+
+    std::vector<std::function<void()>> posted;
+    {
+        std::lock_guard lock(postedMutex_);
+        posted.swap(posted_);
+    }
+    for (auto& fn : posted) fn();
+
+    auto taps = std::move(taps_);
+    taps_.clear();
+    for (Vec2 p : taps) RunTap(p);
+    calls_.RunDue(now_);
+    StartComponents();
+    TickComponents();
+    RemoveDestroyed();
+    if (!pendingScene_.empty()) {
+        std::string name = std::move(pendingScene_);
+        pendingScene_.clear();
+        LoadSceneNow(name);
+    }
+    UpdateMusic();
+    if (services_.store) services_.store->Tick(now_);
+}
+
+void World::StartComponents() {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        VisitShown(*roots_[i], [](GameObject& o) {
+            for (size_t k = 0; k < o.Components().size(); ++k) {
+                auto c = o.Components()[k];
+                if (c->started_) continue;
+                c->started_ = true;
+                c->OnStart();
+            }
+        });
+}
+
+void World::TickComponents() {
+    for (size_t i = 0; i < roots_.size(); ++i)
+        VisitShown(*roots_[i], [](GameObject& o) {
+            for (size_t k = 0; k < o.Components().size(); ++k) {
+                auto c = o.Components()[k];
+                if (c->started_) c->OnTick();
+            }
+        });
+}
+
+void World::UpdateMusic() {
+    SoundRef wanted = nullptr;
+    for (const auto& item : Layout())
+        if (item.object->music) {
+            wanted = item.object->music;
+            break;
+        }
+    if (wanted != music_ && services_.sound) {
+        music_ = wanted;
+        services_.sound->SetMusic(wanted);
+    }
+}
+
+std::vector<LayoutItem> World::Layout() const { return LayOut(roots_); }
+
+HitResult World::HitTest(Vec2 p) const {
+    auto items = Layout();
+    for (auto it = items.rbegin(); it != items.rend(); ++it) {
+        const GameObject& o = *it->object;
+        if (!o.image && !o.control) continue;
+        if (it->rect.Empty() || !it->Visible().Contains(p)) continue;
+        bool refused = std::any_of(o.Components().begin(), o.Components().end(),
+                                   [](const auto& c) { return !c->AcceptsTouch(); });
+        if (refused) continue;
+        return {&o, o.control && o.control->enabled};
+    }
+    return {};
+}
+
+void World::RunTap(Vec2 p) {
+    HitResult hit = HitTest(p);
+    if (!hit.ranControl) return;  // nothing there, or a picture that swallows the tap
+    for (const auto& binding : hit.object->control->bindings) {
+        auto target = binding.target.lock();
+        if (!target) {
+            Log().Line("CORE", "tap on \"" + hit.object->Name() + "\": its component no longer exists");
+            continue;
+        }
+        target->Type().operations[static_cast<size_t>(binding.operation)].run(*target);
+    }
+}
+
+void World::TapBackControl() {
+    if (backControl_.empty()) return;
+    for (const auto& item : Layout())
+        if (item.object->Name() == backControl_) {
+            Rect r = item.Visible();
+            QueueTap({r.cx, r.cy});
+            return;
+        }
+}
+
+bool World::NeedsFrames() const {
+    if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0) return true;
+    {
+        std::lock_guard lock(const_cast<std::mutex&>(postedMutex_));
+        if (!posted_.empty()) return true;
+    }
+    return std::any_of(roots_.begin(), roots_.end(), [](const auto& r) {
+        return AnyShown(*r, [](const GameObject& o) {
+            return std::any_of(o.Components().begin(), o.Components().end(),
+                               [](const auto& c) { return !c->Started() || c->IsAnimating(); });
+        });
+    });
+}
+
+double World::SecondsToNextCall() const {
+    double due = calls_.NextDue();
+    return due < 0 ? -1 : std::max(0.0, due - now_);
+}
+
+void World::ProgrammingError(const std::string& text) {
+    if (services_.log) Log().Line("CORE", text);
+    if (strictErrors) throw std::logic_error(text);
+}
+
+}  // namespace hl

@@ -1,0 +1,141 @@
+#pragma once
+// The world runs the frames: taps, delayed calls, scene starts, frame ticks, scene
+// switches. Everything runs on one thread; events from other threads are posted and
+// delivered at the start of a frame.
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/browser.h"
+#include "platform/core/clock.h"
+#include "platform/core/component.h"
+#include "platform/core/game_object.h"
+#include "platform/core/layout.h"
+#include "platform/core/log.h"
+#include "platform/core/picture.h"
+#include "platform/core/scheduler.h"
+#include "platform/core/sound.h"
+#include "platform/store/pref_store.h"
+
+namespace hl {
+
+/// The platform services a world talks to. Every pointer must outlive the world.
+struct Services {
+    PrefStore* store = nullptr;
+    SoundOutput* sound = nullptr;
+    Browser* browser = nullptr;
+    DebugLog* log = nullptr;
+    Clock* clock = nullptr;
+};
+
+/// What a tap at a canvas point met.
+struct HitResult {
+    const GameObject* object = nullptr;  ///< the object that took the tap, or nullptr
+    bool ranControl = false;             ///< it had an enabled tap control
+};
+
+/// A scene as instantiated from a file, not yet part of a world.
+struct SceneContents {
+    std::string name;
+    std::vector<std::shared_ptr<GameObject>> roots;
+    std::string backControl;  ///< object tapped by the back key; empty when none
+};
+
+class World {
+public:
+    /// Loads a scene by name; returns false (and logs) when it cannot.
+    using SceneSource = std::function<bool(World&, const std::string& name, SceneContents& out)>;
+
+    World(Services services, std::string assetRoot);
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+
+    // Scenes.
+    void SetSceneSource(SceneSource source) { sceneSource_ = std::move(source); }
+    /// Switches to the named scene at the end of the current frame.
+    void LoadScene(std::string name) { pendingScene_ = std::move(name); }
+    /// Switches now (start-up, tests). Returns false when the scene could not be loaded.
+    bool LoadSceneNow(const std::string& name);
+    /// Replaces the current scene's objects with `contents`, keeping the survivors.
+    void Adopt(SceneContents contents);
+    const std::string& SceneName() const { return sceneName_; }
+    const std::string& BackControl() const { return backControl_; }
+
+    // Objects.
+    /// The first object of that name in tree order, shown or hidden.
+    GameObject* Find(std::string_view name) const;
+    /// A '/'-separated path of names from a root, or a plain name.
+    GameObject* FindPath(std::string_view path) const;
+    const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
+    /// Removes the object (and its delayed calls) at the end of the frame.
+    void Destroy(GameObject* object);
+
+    // Frames.
+    /// A tap at a canvas point, handled at the start of the next frame.
+    void QueueTap(Vec2 canvasPoint) { taps_.push_back(canvasPoint); }
+    /// Taps the centre of the scene's back control, through the hit test.
+    void TapBackControl();
+    void RunFrame();
+    /// Runs `fn` on the main thread at the start of the next frame (thread safe).
+    void Post(std::function<void()> fn);
+    double Now() const { return now_; }
+    double FrameSeconds() const { return frameSeconds_; }
+    uint64_t FrameCount() const { return frames_; }
+    /// True while anything time-driven is under way, so frames must keep running.
+    bool NeedsFrames() const;
+    /// Seconds until the next delayed call is due; negative when none is pending.
+    double SecondsToNextCall() const;
+
+    // Geometry.
+    std::vector<LayoutItem> Layout() const;
+    /// The object that a tap at `p` would meet, without running anything.
+    HitResult HitTest(Vec2 p) const;
+
+    // Services.
+    PrefStore& Store() const { return *services_.store; }
+    SoundOutput& Sound() const { return *services_.sound; }
+    Browser& OpenBrowser() const { return *services_.browser; }
+    DebugLog& Log() const { return *services_.log; }
+    PictureLibrary& Pictures() { return pictures_; }
+    SoundLibrary& Sounds() { return sounds_; }
+    Scheduler& Calls() { return calls_; }
+
+    /// A programming error (an unknown operation name, a dead link followed): always
+    /// logged; with strict errors on (debug builds and tests) it also throws.
+    void ProgrammingError(const std::string& text);
+    bool strictErrors =
+#ifdef NDEBUG
+        false;
+#else
+        true;
+#endif
+
+private:
+    void RunTap(Vec2 p);
+    void StartComponents();
+    void TickComponents();
+    void UpdateMusic();
+    void SwitchScene(SceneContents contents);
+    void RemoveDestroyed();
+
+    Services services_;
+    PictureLibrary pictures_;
+    SoundLibrary sounds_;
+    Scheduler calls_;
+    SceneSource sceneSource_;
+    std::vector<std::shared_ptr<GameObject>> roots_;
+    std::vector<Vec2> taps_;
+    std::vector<std::weak_ptr<GameObject>> doomed_;
+    std::string sceneName_, backControl_, pendingScene_;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+    SoundRef music_ = nullptr;
+    double now_ = 0, frameSeconds_ = 0;
+    uint64_t frames_ = 0;
+};
+
+}  // namespace hl

@@ -1,0 +1,55 @@
+#pragma once
+// Scene files: YAML under assets/scenes/, parsed, checked and instantiated as a whole.
+// A scene with any fault yields one message per fault (file:line:column) and no objects.
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/component.h"
+#include "platform/core/world.h"
+
+namespace hl {
+
+struct SceneProblem {
+    std::string file;
+    int line = 0;    ///< 1-based
+    int column = 0;  ///< 1-based
+    std::string message;
+    std::string ToString() const;
+};
+
+class SceneLoader {
+public:
+    /// Gives the position of an object declared by a key, such as a view by its identifier.
+    using Placement = std::function<std::optional<Vec2>(std::string_view key)>;
+
+    SceneLoader(const ComponentRegistry& registry, PictureLibrary& pictures, SoundLibrary& sounds,
+                std::string sceneDir);
+
+    /// Objects may then write `<key>: <value>` to take their position from `placement`.
+    void AddPlacement(std::string key, Placement placement);
+
+    /// Loads `<sceneDir>/<name>.yaml`.
+    bool LoadScene(const std::string& name, SceneContents& out, std::vector<SceneProblem>& problems);
+    /// Loads a scene from text; `fileName` names it in messages and anchors includes.
+    bool LoadText(std::string_view yaml, const std::string& fileName, SceneContents& out,
+                  std::vector<SceneProblem>& problems);
+
+    /// A scene source for World that logs each problem and loads nothing on a fault.
+    World::SceneSource Source();
+
+    /// Every scene file name (without .yaml) directly in the scene folder.
+    std::vector<std::string> SceneNames() const;
+
+private:
+    friend class SceneBuild;
+    const ComponentRegistry& registry_;
+    PictureLibrary& pictures_;
+    SoundLibrary& sounds_;
+    std::string sceneDir_;
+    std::vector<std::pair<std::string, Placement>> placements_;
+};
+
+}  // namespace hl

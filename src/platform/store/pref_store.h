@@ -1,0 +1,98 @@
+#pragma once
+// The preference store: integers by string key, held in memory and persisted by the
+// store itself. The game writes about a hundred keys on every frame tick, so reads and
+// writes never touch the disk; a background-free debounce writes the file from Tick().
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace hl {
+
+class DebugLog;
+
+/// What the game sees of the store: get with a default, set, delete all.
+class PrefStore {
+public:
+    virtual ~PrefStore() = default;
+    /// The value under `key`, or `fallback` when the key is absent.
+    virtual int32_t GetInt(std::string_view key, int32_t fallback) const = 0;
+    /// Sets `key` to `value`; setting the value it already holds changes nothing.
+    virtual void SetInt(std::string_view key, int32_t value) = 0;
+    /// Removes every key.
+    virtual void DeleteAll() = 0;
+    /// Whether a key is present (for tests and scripts).
+    virtual bool HasKey(std::string_view key) const = 0;
+
+    /// Called once a frame with the game clock in seconds: persists changed contents
+    /// once they have been waiting for the debounce delay.
+    virtual void Tick(double now) { (void)now; }
+    /// Persists changed contents now (pause, backgrounding, scene switch, exit).
+    virtual void Flush() {}
+};
+
+/// A store that lives in memory only (tests, --prefs with no file). Same semantics as
+/// the file store, including refusing keys that could not be saved (see IsValidPrefKey
+/// in pref_map.h: 1 to 128 printable ASCII characters, no whitespace); a refused key is
+/// simply not stored.
+std::unique_ptr<PrefStore> MakeMemoryStore();
+
+/// Replaces the store's file with `bytes` atomically; `backupCurrent` asks to keep the
+/// current file as "<path>.bak" (false while the current file is not known good).
+/// Returns false with `error` set when nothing was replaced. The default is
+/// ReplaceFileAtomically (atomic_file.h); tests wrap it to count writes or inject failures.
+using StoreFileWriter =
+    std::function<bool(const std::string& path, std::string_view bytes, bool backupCurrent, std::string& error)>;
+
+/// Settings of a file-backed store.
+struct FileStoreOptions {
+    /// Seconds a change waits before Tick() saves it, counted from the first Tick() that
+    /// sees unsaved changes; later changes do not postpone the save. 0 saves on the next
+    /// Tick(). Negative counts as 0.
+    double saveDelay = 0.5;
+    /// Largest file accepted on open, and largest contents saved, in bytes. A bigger
+    /// file counts as bad; bigger contents count as a failed write.
+    std::size_t maxFileBytes = std::size_t{1} << 20;
+    /// Every write goes through this one function; empty means ReplaceFileAtomically.
+    StoreFileWriter writeFile;
+};
+
+/// What opening a file store found.
+enum class StoreOpenOutcome {
+    Loaded,               ///< the file was good and is loaded (no log line)
+    FirstRun,             ///< no file and no backup: starts empty (one log line)
+    RecoveredFromBackup,  ///< the file was missing or bad, the backup good: backup loaded (one log line)
+    RecoveredEmpty,       ///< the file was bad and there is no good backup: starts empty (one log line)
+};
+
+/// A store kept in memory and persisted to one file. Beside the file live
+/// "<path>.bak" (the previous good file), "<path>.bad" and "<path>.bak.bad" (a bad
+/// file or backup moved aside on open, for diagnosis; a later one replaces an earlier
+/// one) and, during a write, "<path>.tmp".
+///
+/// Saving: changed contents are written by Tick() once they have waited
+/// FileStoreOptions::saveDelay, by Flush(), and by the destructor; contents equal to
+/// what the file holds are never written. A write that fails leaves the file as it
+/// was, logs one line for the whole run of failures (and one when saving works again),
+/// and is retried at the next change and at every Flush(), not on every Tick().
+/// One store per file: two processes writing the same path are not supported.
+class FileStore : public PrefStore {
+public:
+    /// The file's path, as given to OpenFileStore.
+    virtual const std::string& Path() const = 0;
+    /// What opening found.
+    virtual StoreOpenOutcome OpenOutcome() const = 0;
+    /// Whether the contents differ from what the file holds (a save is pending or failed).
+    virtual bool HasUnsavedChanges() const = 0;
+};
+
+/// Opens the store saved at `path` (its directory must exist). Never fails: a missing,
+/// empty, truncated, garbled, newer-version, bad-checksum, unreadable or oversized file
+/// loads the backup if that is good, otherwise empty; a bad file is moved aside, and
+/// exactly one "STORE" line tells `log` what happened. A good file logs nothing. `log`
+/// must outlive the store.
+std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options = {});
+
+}  // namespace hl

@@ -1,0 +1,249 @@
+// The engine contract the components rely on, one rule a test.
+#include <gtest/gtest.h>
+
+#include "platform/core/picture.h"
+#include "support/test_world.h"
+#include "platform/core/probe_component.h"
+
+namespace hl::test {
+namespace {
+
+class WorldTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::sharedLog.clear();
+        t.registry.Add<Probe>();
+        t.registry.Add<PassThrough>();
+        t.MakePicture("pics/a.svg", 100, 100);
+        t.MakePicture("pics/b.svg", 100, 100);
+        t.MakeSound("sounds/ding.wav");
+        t.MakeSound("sounds/song.wav");
+    }
+    std::vector<std::string>& Log() { return Probe::sharedLog; }
+    TestWorld t;
+};
+
+TEST_F(WorldTest, DelayedCallsRunInDueOrderThenSchedulingOrder) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: P
+    components: {Probe: {delay: 0.1}}
+)"));
+    t.Frames(1);
+    Log().clear();
+    t.Call("Probe.ScheduleBoth");  // Second, then Hit, both due in 0.1 s
+    auto& p = t.Get<Probe>("P");
+    p.Invoke("Chain", 0.05);
+    p.count = 1;
+    t.Advance(0.2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Chain@4", "probe:Second", "probe:Hit"}));
+}
+
+TEST_F(WorldTest, AChainAdvancesOneStepPerFrame) {
+    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {count: 3}}}]"));
+    t.Frames(1);
+    Log().clear();
+    t.Call("Probe.Chain");  // runs now, then reschedules itself with no delay
+    t.Frames(3);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Chain@1", "probe:Chain@2", "probe:Chain@3"}));
+}
+
+TEST_F(WorldTest, SceneStartRunsOnceBeforeTheFirstTickAndOnlyWhenShown) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: Shown
+    components: {Probe: {label: shown}}
+  - name: Parent
+    active: false
+    children:
+      - name: Hidden
+        components: {Probe: {label: hidden}}
+)"));
+    t.Get<Probe>("Shown").logTicks = true;
+    t.Get<Probe>("Hidden").logTicks = true;
+    EXPECT_EQ(Log(), (std::vector<std::string>{"shown:create", "hidden:create"}));
+    t.Frames(2);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"shown:create", "hidden:create", "shown:start", "shown:tick",
+                                               "shown:tick"}));
+    EXPECT_EQ(t.Get<Probe>("Hidden").ticks, 0);
+    t.Object("Parent").SetActive(true);
+    Log().clear();
+    t.Frames(1);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"hidden:start", "shown:tick", "hidden:tick"}));
+}
+
+TEST_F(WorldTest, TapsAreTakenByTheTopmostShownObjectWithAnImageOrControl) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: P
+    components: {Probe: {}}
+  - name: Button
+    size: [100, 100]
+    tap: [P.Hit, P.Second]
+  - name: Cover
+    image: pics/a.svg
+    position: [200, 0]
+  - name: Under
+    size: [100, 100]
+    position: [200, 0]
+    tap: P.Hit
+  - name: Over
+    size: [100, 100]
+    position: [200, 0]
+    image: pics/b.svg
+  - name: Glass
+    image: pics/a.svg
+    position: [-200, 0]
+    components: {PassThrough: {}}
+  - name: Plain
+    position: [-200, 0]
+    size: [300, 300]
+)"));
+    t.Frames(1);
+    Log().clear();
+    t.TapAt(0, 0);  // bound operations run in their order
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Hit", "probe:Second"}));
+    Log().clear();
+    EXPECT_EQ(t.world->HitTest({200, 0}).object, &t.Object("Over"));  // drawn later lies on top
+    t.TapAt(200, 0);
+    EXPECT_TRUE(Log().empty()) << "a picture over a control swallows the tap";
+    t.Object("Over").SetActive(false);
+    t.TapAt(200, 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Hit"})) << "a hidden picture blocks nothing";
+    // A touch-through picture and an object with neither image nor control take nothing.
+    EXPECT_EQ(t.world->HitTest({-200, 0}).object, nullptr);
+}
+
+TEST_F(WorldTest, ClipMasksAndDisabledControls) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: P
+    components: {Probe: {}}
+  - name: Window
+    size: [100, 100]
+    mask: true
+    children:
+      - name: Wide
+        size: [400, 100]
+        tap: P.Hit
+  - name: Off
+    position: [0, 300]
+    size: [100, 100]
+    tap: P.Hit
+    enabled: false
+)"));
+    t.Frames(1);
+    Log().clear();
+    t.TapAt(150, 0);  // outside the mask, though inside the child's rect
+    t.TapAt(0, 300);  // a disabled control swallows
+    EXPECT_TRUE(Log().empty());
+    t.TapAt(40, 0);
+    EXPECT_EQ(Log().size(), 1u);
+}
+
+TEST_F(WorldTest, PicturesHaveIdentityByPath) {
+    auto* a1 = t.world->Pictures().Get("pics/a.svg");
+    auto* a2 = t.world->Pictures().Get("pics/a.svg");
+    auto* b = t.world->Pictures().Get("pics/b.svg");
+    ASSERT_NE(a1, nullptr);
+    EXPECT_EQ(a1, a2);
+    EXPECT_NE(a1, b);
+    EXPECT_EQ(a1->width, 100);
+    std::string error;
+    EXPECT_EQ(t.world->Pictures().Get("pics/missing.svg", &error), nullptr);
+    EXPECT_NE(error.find("pics/missing.svg"), std::string::npos);
+}
+
+TEST_F(WorldTest, SceneSwitchDropsObjectsAndTheirCallsButKeepsSurvivors) {
+    const char* scene = R"(
+objects:
+  - name: Keeper
+    keep: true
+    components: {Probe: {label: keeper}}
+  - name: Local
+    components: {Probe: {label: local}}
+)";
+    t.MakeSceneFile("Next.yaml", scene);
+    ASSERT_TRUE(t.Load(scene));
+    t.Frames(1);
+    Probe* keeper = &t.Get<Probe>("Keeper");
+    std::weak_ptr<Component> local = t.Get<Probe>("Local").weak_from_this();
+    t.Get<Probe>("Local").Invoke("Hit", 0.5);
+    Log().clear();
+    t.world->LoadScene("Next");
+    t.Frames(1);
+    EXPECT_TRUE(local.expired());
+    EXPECT_EQ(&t.Get<Probe>("Keeper"), keeper) << "the survivor keeps its component";
+    EXPECT_EQ(Log(), (std::vector<std::string>{"local:create"})) << "the second Keeper is dropped unborn";
+    int keepers = 0;
+    for (const auto& r : t.world->Roots()) keepers += r->Name() == "Keeper";
+    EXPECT_EQ(keepers, 1);
+    t.Advance(1);
+    for (const auto& line : Log()) EXPECT_NE(line, "local:Hit") << "a call never outlives its object";
+}
+
+TEST_F(WorldTest, AnUnknownOperationNameIsALoudError) {
+    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    EXPECT_THROW(t.Call("Probe.Unknown"), std::logic_error);
+    EXPECT_TRUE(t.log.Contains("NoSuchOperation"));
+}
+
+TEST_F(WorldTest, FramePhasesRunInOrder) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: P
+    size: [100, 100]
+    tap: P.Hit
+    components: {Probe: {}}
+)"));
+    auto& p = t.Get<Probe>("P");
+    p.logTicks = true;
+    p.Invoke("Second", 0);  // scheduled before the first frame
+    Log().clear();
+    t.TapAt(0, 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Hit", "probe:Second", "probe:start", "probe:tick"}));
+}
+
+TEST_F(WorldTest, MusicFollowsItsObjectsVisibilityAndSoundsPlayThroughThePlayer) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: Music
+    music: sounds/song.wav
+  - name: P
+    sound_player: true
+    components: {Probe: {clip: sounds/ding.wav}}
+)"));
+    t.Frames(1);
+    EXPECT_EQ(t.sound.music, "song");
+    t.Object("Music").SetActive(false);
+    t.Frames(1);
+    EXPECT_EQ(t.sound.music, "");
+    t.Call("Probe.Play");
+    t.Call("Probe.Play");
+    EXPECT_EQ(t.sound.Count("ding"), 2u);
+    EXPECT_EQ(t.sound.musicChanges, (std::vector<std::string>{"song", ""}));
+}
+
+TEST_F(WorldTest, ADeadLinkIsNotADanglingPointer) {
+    ObjectRef ref;
+    {
+        auto o = std::make_shared<GameObject>("Temp");
+        ref = ObjectRef(o.get());
+        EXPECT_TRUE(ref);
+    }
+    EXPECT_FALSE(ref);
+    EXPECT_EQ(ref.get(), nullptr);
+}
+
+TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
+    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    EXPECT_TRUE(t.world->NeedsFrames()) << "scene start is pending";
+    t.Frames(1);
+    EXPECT_FALSE(t.world->NeedsFrames());
+    t.Get<Probe>("P").Invoke("Hit", 2);
+    EXPECT_TRUE(t.world->NeedsFrames());
+    EXPECT_NEAR(t.world->SecondsToNextCall(), 2, 1e-9);
+}
+
+}  // namespace
+}  // namespace hl::test

@@ -1,0 +1,158 @@
+// Scene files: what loads, and one message per fault naming file:line:column.
+#include <gtest/gtest.h>
+
+#include "platform/core/probe_component.h"
+#include "support/test_world.h"
+
+namespace hl::test {
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Probe::sharedLog.clear();
+        t.registry.Add<Probe>();
+        t.registry.Add<Strict>();
+        t.MakePictures("pics/p{0..13}.svg", 50, 40);
+        t.MakeSound("sounds/ding.wav");
+        t.loader->AddPlacement("slot", [](std::string_view key) -> std::optional<Vec2> {
+            if (key == "A") return Vec2{-700, 0};
+            return std::nullopt;
+        });
+    }
+    TestWorld t;
+};
+
+TEST_F(SceneLoaderTest, LoadsEveryKindOfPartAndField) {
+    t.MakeSceneFile("parts/more.yaml", "objects: [{name: Included, position: [1, 2]}]\n");
+    ASSERT_TRUE(t.Load(R"(
+scene: Sample
+back_control: Back
+objects:
+  - name: Root
+    position: [10, 20, 0]
+    scale: 2
+    mask: true
+    size: [300, 200]
+    children:
+      - name: Back
+        image: {picture: pics/p1.svg, color: "#ff000080"}
+        tap: [Root/Back.Hit]
+        components: {Probe: {count: 3, delay: 0.5, label: hello, other: Included, pics: "pics/p{0..13}.svg",
+                             pic: none, clip: sounds/ding.wav, objs: [Root, Root/Back], ints: [1, 2, 3]}}
+      - include: parts/more.yaml
+  - name: Placed
+    slot: A
+    text: {text: "Hi", font: festive, size: 40, color: "#ffffff", align: left}
+    active: false
+)"));
+    auto& p = t.Get<Probe>("Back");
+    EXPECT_EQ(p.count, 3);
+    EXPECT_FLOAT_EQ(p.delay, 0.5f);
+    EXPECT_EQ(p.label, "hello");
+    EXPECT_EQ(p.other.get(), &t.Object("Included"));
+    EXPECT_EQ(&t.Object("Included").Root(), &t.Object("Root"));
+    ASSERT_EQ(p.pics.size(), 14u);
+    EXPECT_EQ(p.pics[13], t.world->Pictures().Get("pics/p13.svg"));
+    EXPECT_EQ(p.pic, nullptr);
+    EXPECT_EQ(p.clip->name, "ding");
+    EXPECT_EQ(p.objs[1].get(), &t.Object("Back"));
+    EXPECT_EQ(p.ints, (std::vector<int32_t>{1, 2, 3}));
+    EXPECT_FLOAT_EQ(t.Object("Back").image->color.a, 128.f / 255.f);
+    EXPECT_EQ(t.Object("Placed").LocalPosition(), (Vec3{-700, 0, 0}));
+    EXPECT_FALSE(t.Object("Placed").ActiveSelf());
+    EXPECT_EQ(t.Object("Placed").text->font, "festive");
+    EXPECT_EQ(t.world->SceneName(), "Sample");
+    EXPECT_EQ(t.world->BackControl(), "Back");
+    EXPECT_EQ(Probe::sharedLog, (std::vector<std::string>{"hello:create"}));
+    // Layout: the child's rect is scaled by its parent and clipped by the parent's mask.
+    for (const auto& item : t.world->Layout())
+        if (item.object->Name() == "Back") {
+            EXPECT_FLOAT_EQ(item.rect.w, 100);
+            EXPECT_FLOAT_EQ(item.rect.cx, 10);
+            ASSERT_TRUE(item.clip.has_value());
+            EXPECT_FLOAT_EQ(item.clip->w, 600);
+        }
+}
+
+struct Fault {
+    const char* what;
+    const char* yaml;
+    const char* message;  // "line:column: text" expected among the problems
+};
+
+const Fault kFaults[] = {
+    {"YAML syntax", "objects: [ {name: A", "test.yaml:1:"},
+    {"unknown scene key", "objects: []\nlights: on\n", "test.yaml:2:1: unknown key \"lights\""},
+    {"unknown object key", "objects:\n  - name: A\n    colour: red\n", "test.yaml:3:5: unknown key \"colour\" on object \"A\""},
+    {"unknown component type", "objects:\n  - name: A\n    components: {Nope: {}}\n",
+     "test.yaml:3:18: unknown component type \"Nope\""},
+    {"unknown field", "objects:\n  - name: A\n    components: {Probe: {cuont: 1}}\n",
+     "test.yaml:3:26: Probe has no field \"cuont\""},
+    {"unknown operation", "objects:\n  - name: A\n    components: {Probe: {}}\n    tap: A.Hti\n",
+     "test.yaml:4:10: no component on \"A\" has an operation \"Hti\""},
+    {"unresolved reference", "objects:\n  - name: A\n    components: {Probe: {other: Nobody}}\n",
+     "test.yaml:3:33: no object named \"Nobody\""},
+    {"ambiguous reference", "objects:\n  - name: A\n    components: {Probe: {other: B}}\n  - name: B\n  - name: B\n",
+     "test.yaml:3:33: the name \"B\" must be unique but is used by 2 objects: test.yaml:4 test.yaml:5"},
+    {"wrong value type", "objects:\n  - name: A\n    components: {Probe: {count: many}}\n",
+     "test.yaml:3:33: count (integer) must be an integer"},
+    {"float for an integer", "objects:\n  - name: A\n    components: {Probe: {count: 1.5}}\n",
+     "test.yaml:3:33: count (integer) must be an integer"},
+    {"missing picture", "objects:\n  - name: A\n    image: pics/none.svg\n",
+     "test.yaml:3:12: cannot read picture file"},
+    {"missing sound", "objects:\n  - name: A\n    components: {Probe: {clip: sounds/none.wav}}\n",
+     "test.yaml:3:32: sound file not found: sounds/none.wav"},
+    {"required field missing",
+     "objects:\n  - name: Manager\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 1}}\n",
+     "test.yaml:5:18: Strict needs its field \"six\" set by the scene"},
+    {"array of the wrong size",
+     "objects:\n  - name: Manager\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 1, six: [A, A]}}\n",
+     "test.yaml:5:41: six needs at least 6 entries, has 2"},
+    {"number not above its limit",
+     "objects:\n  - name: Manager\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 0, six: [A,A,A,A,A,A]}}\n",
+     "test.yaml:5:33: time must be greater than 0"},
+    {"looked-up object missing", "objects:\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 1, six: [A,A,A,A,A,A]}}\n",
+     "test.yaml:4:18: Strict finds the object \"Manager\" at scene start, but the scene has 0"},
+    {"sound player missing", "objects:\n  - name: Manager\n  - name: A\n    components: {Strict: {time: 1, six: [A,A,A,A,A,A]}}\n",
+     "test.yaml:4:18: Strict needs its object \"A\" to have a sound_player"},
+    {"bad colour", "objects:\n  - name: A\n    image: {color: red}\n", "test.yaml:3:20: colour \"red\" must be #rrggbb"},
+    {"bad placement", "objects:\n  - name: A\n    slot: Z\n", "test.yaml:3:11: \"Z\" is not a known slot"},
+    {"bad tap binding", "objects:\n  - name: A\n    tap: Hit\n", "test.yaml:3:10: tap binding \"Hit\" must be Object.Operation"},
+    {"missing include", "objects:\n  - include: nothere.yaml\n", "test.yaml:2:14: cannot read included file"},
+    {"include outside", "objects:\n  - include: ../../etc/passwd\n", "must stay inside the scene folder"},
+    {"bad position", "objects:\n  - name: A\n    position: [1]\n", "test.yaml:3:15: position must be a list of 2 or 3 numbers"},
+};
+
+TEST_F(SceneLoaderTest, EachFaultGetsItsMessageAndNothingLoads) {
+    for (const auto& f : kFaults) {
+        auto problems = t.Problems(f.yaml);
+        bool found = false;
+        std::string all;
+        for (const auto& p : problems) {
+            found = found || p.find(f.message) != std::string::npos;
+            all += "\n  " + p;
+        }
+        EXPECT_TRUE(found) << f.what << ": expected \"" << f.message << "\" among:" << all;
+    }
+    EXPECT_TRUE(t.world->Roots().empty());
+}
+
+TEST_F(SceneLoaderTest, EveryFaultOfAFileIsReportedAtOnce) {
+    auto problems = t.Problems("objects:\n  - name: A\n    colour: red\n  - name: B\n    components: {Nope: {}}\n");
+    EXPECT_EQ(problems.size(), 2u);
+}
+
+TEST_F(SceneLoaderTest, ASceneFileMustNameItsOwnScene) {
+    t.MakeSceneFile("Other.yaml", "scene: Wrong\nobjects: []\n");
+    SceneContents contents;
+    std::vector<SceneProblem> problems;
+    EXPECT_FALSE(t.loader->LoadScene("Other", contents, problems));
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_NE(problems[0].message.find("expected \"Other\""), std::string::npos);
+    EXPECT_FALSE(t.world->LoadSceneNow("Missing"));
+    EXPECT_TRUE(t.log.Contains("cannot read scene file"));
+}
+
+}  // namespace
+}  // namespace hl::test

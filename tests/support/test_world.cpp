@@ -1,0 +1,167 @@
+#include "support/test_world.h"
+
+#include <fstream>
+#include <functional>
+#include <random>
+#include <regex>
+
+#include "game/game_setup.h"
+
+namespace hl::test {
+namespace fs = std::filesystem;
+
+TestWorld::TestWorld() {
+    std::random_device rd;
+    root_ = (fs::temp_directory_path() / ("hl-test-" + std::to_string(rd()) + std::to_string(rd()))).string();
+    fs::create_directories(root_ + "/scenes");
+    RegisterGameComponents(registry);
+    store = MakeMemoryStore();
+    Services services;
+    services.store = store.get();
+    services.sound = &sound;
+    services.browser = &browser;
+    services.log = &log;
+    services.clock = &clock;
+    world = std::make_unique<World>(services, root_);
+    world->strictErrors = true;
+    loader = std::make_unique<SceneLoader>(registry, world->Pictures(), world->Sounds(), root_ + "/scenes");
+    AddGamePlacements(*loader);
+    world->SetSceneSource(loader->Source());
+}
+
+TestWorld::~TestWorld() {
+    world.reset();
+    std::error_code ec;
+    fs::remove_all(root_, ec);
+}
+
+void TestWorld::MakePicture(const std::string& path, float w, float h) {
+    fs::path p = fs::path(root_) / path;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << w << "\" height=\"" << h
+                     << "\" viewBox=\"0 0 " << w << " " << h << "\"><rect width=\"" << w << "\" height=\"" << h
+                     << "\" fill=\"#808080\"/></svg>\n";
+}
+
+void TestWorld::MakePictures(const std::string& pattern, float w, float h) {
+    static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
+    std::smatch m;
+    if (!std::regex_search(pattern, m, range)) return MakePicture(pattern, w, h);
+    size_t width = m[1].length();
+    for (int i = std::stoi(m[1]); i <= std::stoi(m[2]); ++i) {
+        std::string n = std::to_string(i);
+        if (n.size() < width) n.insert(0, width - n.size(), '0');
+        MakePicture(m.prefix().str() + n + m.suffix().str(), w, h);
+    }
+}
+
+void TestWorld::MakeSound(const std::string& path) {
+    fs::path p = fs::path(root_) / path;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << "RIFF";
+}
+
+void TestWorld::MakeSceneFile(const std::string& relPath, const std::string& yaml) {
+    fs::path p = fs::path(root_) / "scenes" / relPath;
+    fs::create_directories(p.parent_path());
+    std::ofstream(p) << yaml;
+}
+
+bool TestWorld::Load(const std::string& yaml, const std::string& name) {
+    SceneContents contents;
+    std::vector<SceneProblem> problems;
+    if (!loader->LoadText(yaml, name, contents, problems)) {
+        for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+        return false;
+    }
+    if (contents.name.empty()) contents.name = name;
+    world->Adopt(std::move(contents));
+    return true;
+}
+
+std::vector<std::string> TestWorld::Problems(const std::string& yaml, const std::string& name) {
+    SceneContents contents;
+    std::vector<SceneProblem> problems;
+    loader->LoadText(yaml, name, contents, problems);
+    std::vector<std::string> out;
+    for (const auto& p : problems) out.push_back(p.ToString());
+    return out;
+}
+
+bool TestWorld::Tap(const std::string& objectName) {
+    for (const auto& item : world->Layout()) {
+        if (item.object->Name() != objectName) continue;
+        Rect r = item.Visible();
+        if (r.Empty()) {
+            ADD_FAILURE() << "tap on \"" << objectName << "\": it has no visible rect";
+            return false;
+        }
+        HitResult hit = world->HitTest({r.cx, r.cy});
+        if (hit.object != item.object) {
+            ADD_FAILURE() << "tap on \"" << objectName << "\" would be taken by "
+                          << (hit.object ? "\"" + hit.object->Name() + "\"" : std::string("nothing"));
+            return false;
+        }
+        TapAt(r.cx, r.cy);
+        return true;
+    }
+    ADD_FAILURE() << "tap on \"" << objectName << "\": it is not shown";
+    return false;
+}
+
+void TestWorld::TapAt(float x, float y) {
+    world->QueueTap({x, y});
+    world->RunFrame();
+}
+
+void TestWorld::Advance(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
+
+void TestWorld::Frames(int n) {
+    for (int i = 0; i < n; ++i) world->RunFrame();
+}
+
+GameObject& TestWorld::Object(const std::string& name) {
+    GameObject* o = world->FindPath(name);
+    if (!o) throw std::runtime_error("no object " + name);
+    return *o;
+}
+
+Component& TestWorld::ComponentOf(const std::string& spec, std::string& rest) {
+    auto dot = spec.find('.');
+    std::string head = spec.substr(0, dot);
+    rest = spec.substr(dot + 1);
+    // "X.member": the component X on the object X, the only component of the object X,
+    // or else the first component of type X in tree order.
+    if (GameObject* o = world->Find(head)) {
+        if (Component* c = o->GetComponent(head)) return *c;
+        if (o->Components().size() == 1) return *o->Components()[0];
+    }
+    Component* found = nullptr;
+    std::function<void(GameObject&)> walk = [&](GameObject& o) {
+        if (!found) found = o.GetComponent(head);
+        for (const auto& c : o.Children()) walk(*c);
+    };
+    for (const auto& r : world->Roots()) walk(*r);
+    if (!found) throw std::runtime_error("no component for \"" + spec + "\"");
+    return *found;
+}
+
+std::string TestWorld::Field(const std::string& spec) {
+    std::string rest, error;
+    auto value = ReadField(ComponentOf(spec, rest), rest, &error);
+    if (!value) throw std::runtime_error(error);
+    return *value;
+}
+
+void TestWorld::SetField(const std::string& spec, const std::string& value) {
+    std::string rest, error;
+    if (!WriteField(ComponentOf(spec, rest), rest, value, *world, &error)) throw std::runtime_error(error);
+}
+
+void TestWorld::Call(const std::string& componentDotOp) {
+    std::string op;
+    Component& c = ComponentOf(componentDotOp, op);
+    if (!c.Call(op)) throw std::runtime_error("no operation " + componentDotOp);
+}
+
+}  // namespace hl::test
