@@ -5,6 +5,8 @@
 #include <random>
 #include <regex>
 
+#include <yaml-cpp/yaml.h>
+
 #include "game/game_setup.h"
 
 namespace hl::test {
@@ -77,6 +79,83 @@ bool TestWorld::Load(const std::string& yaml, const std::string& name) {
     if (contents.name.empty()) contents.name = name;
     world->Adopt(std::move(contents));
     return true;
+}
+
+namespace {
+
+void FillComponents(TestWorld& t, YAML::Node object, YAML::Node extraObjects) {
+    YAML::Node components = object["components"];
+    if (!components || !components.IsMap()) return;
+    for (auto kv : components) {
+        const ComponentType* type = t.registry.Find(kv.first.as<std::string>());
+        if (!type) continue;
+        if ((type->needsSoundPlayer) && !object["sound_player"]) object["sound_player"] = true;
+        YAML::Node fields = kv.second;
+        if (!fields.IsMap()) fields = YAML::Node(YAML::NodeType::Map);
+        for (const auto& f : type->fields) {
+            if (!f.required || fields[f.name]) continue;
+            std::string stem = type->name + "_" + f.name;
+            auto placeholder = [&](const std::string& objName) {
+                YAML::Node o;
+                o["name"] = objName;
+                o["position"].push_back(9000);
+                o["position"].push_back(9000);
+                o["size"].push_back(10);
+                o["size"].push_back(10);
+                extraObjects.push_back(o);
+                return objName;
+            };
+            auto picture = [&](const std::string& path) {
+                t.MakePicture(path, 10, 10);
+                return path;
+            };
+            size_t count = std::max<size_t>(f.minCount, 1);
+            switch (f.kind) {
+                case FieldKind::Int: fields[f.name] = 0; break;
+                case FieldKind::Float: fields[f.name] = (f.above ? *f.above : 0) + 1; break;
+                case FieldKind::Text: fields[f.name] = "auto"; break;
+                case FieldKind::Object: fields[f.name] = placeholder("auto_" + stem); break;
+                case FieldKind::Picture: fields[f.name] = picture("auto/" + stem + ".svg"); break;
+                case FieldKind::Sound:
+                    t.MakeSound("sounds/" + f.name + ".wav");
+                    fields[f.name] = "sounds/" + f.name + ".wav";
+                    break;
+                case FieldKind::ObjectList:
+                    for (size_t i = 0; i < count; ++i)
+                        fields[f.name].push_back(placeholder("auto_" + stem + "_" + std::to_string(i)));
+                    break;
+                case FieldKind::PictureList:
+                    for (size_t i = 0; i < count; ++i)
+                        fields[f.name].push_back(picture("auto/" + stem + "_" + std::to_string(i) + ".svg"));
+                    break;
+                case FieldKind::IntList:
+                    for (size_t i = 0; i < count; ++i) fields[f.name].push_back(0);
+                    break;
+            }
+        }
+        components[kv.first] = fields;
+    }
+}
+
+void FillList(TestWorld& t, YAML::Node list, YAML::Node extraObjects) {
+    if (!list || !list.IsSequence()) return;
+    for (auto o : list) {
+        if (!o.IsMap()) continue;
+        FillComponents(t, o, extraObjects);
+        FillList(t, o["children"], extraObjects);
+    }
+}
+
+}  // namespace
+
+bool TestWorld::LoadGame(const std::string& yaml, const std::string& name) {
+    YAML::Node doc = YAML::Load(yaml);
+    YAML::Node extra(YAML::NodeType::Sequence);
+    FillList(*this, doc["objects"], extra);
+    for (auto o : extra) doc["objects"].push_back(o);
+    YAML::Emitter out;
+    out << doc;
+    return Load(out.c_str(), name);
 }
 
 std::vector<std::string> TestWorld::Problems(const std::string& yaml, const std::string& name) {

@@ -35,6 +35,12 @@ public:
 
     /// Loads a scene from text and makes it current; the test fails on any problem.
     bool Load(const std::string& yaml, const std::string& name = "test.yaml");
+    /// Loads a scene like Load, first filling in every field the scene must set but the
+    /// text leaves out: objects parked far off the canvas, distinct generated pictures
+    /// (as many as the field needs), and sounds named after their field ("unlock" for
+    /// MoveManager.unlock). Objects whose components need a sound player get one. So a
+    /// test scene states only what its test is about.
+    bool LoadGame(const std::string& yaml, const std::string& name = "test.yaml");
     /// The problems of a scene text, as "file:line:column: message".
     std::vector<std::string> Problems(const std::string& yaml, const std::string& name = "test.yaml");
 

@@ -68,7 +68,10 @@ void Component::Invoke(std::string_view op, double seconds) {
 
 bool Component::Call(std::string_view op) {
     int index = type_->FindOperation(op);
-    if (index < 0) return false;
+    if (index < 0) {
+        world().ProgrammingError("call of unknown operation \"" + std::string(op) + "\" on " + type_->name);
+        return false;
+    }
     type_->operations[static_cast<size_t>(index)].run(*this);
     return true;
 }

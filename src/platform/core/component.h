@@ -95,6 +95,11 @@ public:
         type_.operations.push_back({std::move(name), [fn](Component& c) { (static_cast<T&>(c).*fn)(); }});
         return *this;
     }
+    /// An operation defined by a table row: `run` receives the component.
+    TypeBuilder& Op(std::string name, std::function<void(T&)> run) {
+        type_.operations.push_back({std::move(name), [run = std::move(run)](Component& c) { run(static_cast<T&>(c)); }});
+        return *this;
+    }
     /// An object name the component finds at scene start.
     TypeBuilder& Finds(std::string objectName) {
         type_.lookups.push_back(std::move(objectName));
@@ -151,7 +156,7 @@ public:
 
     /// Schedules this component's own operation `op` after `seconds`.
     void Invoke(std::string_view op, double seconds);
-    /// Runs the operation by name now (scripts and tests).
+    /// Runs this component's operation `op` now; an unknown name is a programming error.
     bool Call(std::string_view op);
 
 private:

@@ -1,0 +1,187 @@
+#include <utility>
+
+#include "platform/core/log.h"
+#include "platform/store/atomic_file.h"
+#include "platform/store/pref_format.h"
+#include "platform/store/pref_map.h"
+#include "platform/store/pref_store.h"
+
+namespace hl {
+namespace {
+
+constexpr std::string_view kTag = "STORE";
+
+// What one file on disk turned out to be.
+struct Examined {
+    bool missing = false;
+    bool good = false;
+    std::string problem;  // when neither missing nor good
+    PrefEntries entries;  // when good
+};
+
+Examined Examine(const std::string& path, std::size_t maxBytes) {
+    Examined result;
+    FileRead read = ReadFileCapped(path, maxBytes);
+    switch (read.status) {
+        case FileRead::Status::Missing: result.missing = true; return result;
+        case FileRead::Status::TooLarge:
+            result.problem = "larger than " + std::to_string(maxBytes) + " bytes";
+            return result;
+        case FileRead::Status::Error: result.problem = "unreadable (" + read.error + ")"; return result;
+        case FileRead::Status::Ok: break;
+    }
+    DecodedPrefs decoded = DecodePrefs(read.bytes);
+    if (!decoded.ok) {
+        result.problem = decoded.error;
+        return result;
+    }
+    result.good = true;
+    result.entries = std::move(decoded.entries);
+    return result;
+}
+
+// Moves a bad file aside and says so, for the one log line of the open.
+std::string KeepAside(const std::string& from, const std::string& to) {
+    std::string error;
+    if (MoveFileAside(from, to, error)) return "kept as " + to;
+    return "could not move it to " + to + " (" + error + ")";
+}
+
+class FileStoreImpl final : public FileStore {
+public:
+    FileStoreImpl(std::string path, DebugLog& log, FileStoreOptions options)
+        : path_(std::move(path)), log_(log), options_(std::move(options)) {
+        if (options_.saveDelay < 0) options_.saveDelay = 0;
+        if (!options_.writeFile) options_.writeFile = ReplaceFileAtomically;
+        Load();
+    }
+    ~FileStoreImpl() override { Flush(); }
+
+    int32_t GetInt(std::string_view key, int32_t fallback) const override { return map_.Get(key, fallback); }
+
+    void SetInt(std::string_view key, int32_t value) override {
+        switch (map_.Set(key, value)) {
+            case PrefMap::SetResult::Unchanged: return;
+            case PrefMap::SetResult::Changed: MarkChanged(); return;
+            case PrefMap::SetResult::Rejected: RefuseKey(key); return;
+        }
+    }
+
+    void DeleteAll() override {
+        if (map_.Clear()) MarkChanged();
+    }
+
+    bool HasKey(std::string_view key) const override { return map_.Has(key); }
+
+    void Tick(double now) override {
+        if (!dirty_ || waitForChange_) return;
+        if (!waiting_ || now < since_) {  // a clock that went back restarts the wait
+            waiting_ = true;
+            since_ = now;
+        }
+        if (now - since_ >= options_.saveDelay) Save();
+    }
+
+    void Flush() override {
+        if (dirty_) Save();
+    }
+
+    const std::string& Path() const override { return path_; }
+    StoreOpenOutcome OpenOutcome() const override { return outcome_; }
+    bool HasUnsavedChanges() const override { return dirty_; }
+
+private:
+    void MarkChanged() {
+        dirty_ = true;
+        waitForChange_ = false;
+    }
+
+    void RefuseKey(std::string_view key) {
+        if (refusedKeyLogged_) return;
+        refusedKeyLogged_ = true;
+        log_.Line(kTag, "ignoring a key that cannot be saved (empty, too long, whitespace or not ASCII), first one: \"" +
+                            std::string(key.substr(0, 40)) + "\"");
+    }
+
+    void Load() {
+        Examined main = Examine(path_, options_.maxFileBytes);
+        if (main.good) {
+            map_.Assign(main.entries);
+            saved_ = EncodePrefs(main.entries);
+            backupCurrent_ = true;
+            outcome_ = StoreOpenOutcome::Loaded;
+            return;
+        }
+        const std::string backupPath = path_ + ".bak";
+        std::string text = main.missing ? path_ + ": no file" : path_ + ": " + main.problem + ", " + KeepAside(path_, path_ + ".bad");
+        Examined backup = Examine(backupPath, options_.maxFileBytes);
+        if (backup.good) {
+            map_.Assign(backup.entries);
+            outcome_ = StoreOpenOutcome::RecoveredFromBackup;
+            dirty_ = true;  // put the recovered contents back in place at the next save
+            log_.Line(kTag, text + "; loaded the backup " + backupPath + " (" + std::to_string(backup.entries.size()) + " keys)");
+            return;
+        }
+        saved_ = EncodePrefs({});  // nothing to restore: an empty store is not written until it changes
+        if (main.missing && backup.missing) {
+            outcome_ = StoreOpenOutcome::FirstRun;
+            log_.Line(kTag, text + " yet, starting empty");
+            return;
+        }
+        outcome_ = StoreOpenOutcome::RecoveredEmpty;
+        if (backup.missing) text += "; no backup";
+        else text += "; backup " + backupPath + ": " + backup.problem + ", " + KeepAside(backupPath, backupPath + ".bad");
+        log_.Line(kTag, text + "; starting empty");
+    }
+
+    void Save() {
+        waiting_ = false;
+        std::string text = EncodePrefs(map_.Entries());
+        if (text == saved_) {  // changed and changed back: the file already holds this
+            dirty_ = false;
+            return;
+        }
+        std::string error;
+        bool ok = false;
+        if (text.size() > options_.maxFileBytes)
+            error = "contents of " + std::to_string(text.size()) + " bytes exceed the limit of " +
+                    std::to_string(options_.maxFileBytes);
+        else
+            ok = options_.writeFile(path_, text, backupCurrent_, error);
+        if (ok) {
+            saved_ = std::move(text);
+            dirty_ = false;
+            backupCurrent_ = true;
+            if (failing_) log_.Line(kTag, "saved " + path_ + " again");
+            failing_ = false;
+            return;
+        }
+        waitForChange_ = true;
+        if (!failing_)
+            log_.Line(kTag, "cannot save " + path_ + ": " + error +
+                                "; the previous file is kept, retrying at the next change");
+        failing_ = true;
+    }
+
+    std::string path_;
+    DebugLog& log_;
+    FileStoreOptions options_;
+    PrefMap map_;
+    StoreOpenOutcome outcome_ = StoreOpenOutcome::FirstRun;
+    std::string saved_;             // the text the file holds (or "" when it holds nothing usable)
+    bool dirty_ = false;            // contents differ from saved_
+    bool waiting_ = false;          // the save delay is running, since since_
+    double since_ = 0;
+    bool waitForChange_ = false;    // the last write failed: Tick waits for a change
+    bool failing_ = false;          // a failure was logged; cleared (and logged) by a good save
+    bool backupCurrent_ = false;    // the file at path_ is good, so a write keeps it as the backup
+    bool refusedKeyLogged_ = false;
+};
+
+}  // namespace
+
+std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options) {
+    return std::make_unique<FileStoreImpl>(std::move(path), log, std::move(options));
+}
+
+}  // namespace hl

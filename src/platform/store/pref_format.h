@@ -1,0 +1,46 @@
+#pragma once
+// The preference file format, encoded and decoded in memory (the file store reads and
+// writes these bytes; tests build and break files with them).
+//
+//   hearthlight-prefs 1          header: magic and format version
+//   KEY_DATE2 1                  one "KEY VALUE" a line, keys in byte order, unique
+//   KEY_T1OPEN 0
+//   end 2 1c291ca3               entry count and CRC-32 (8 lowercase hex digits) of
+//                                every byte before this line
+//
+// Every line ends in '\n', the end line included, so a file cut at any byte, a torn
+// write or a hand edit fails to decode. A body line has two fields and the end line
+// three, so no key (not even "end") can pass for the end line.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "platform/store/pref_map.h"
+
+namespace hl {
+
+inline constexpr std::string_view kPrefFileMagic = "hearthlight-prefs";
+/// The version this build writes; files of a newer version are refused, not guessed at.
+inline constexpr int kPrefFileVersion = 1;
+
+/// CRC-32 (IEEE 802.3, the one zlib computes) of `bytes`.
+uint32_t Crc32(std::string_view bytes);
+
+/// The file text for `entries`, which must be sorted by key, unique and valid
+/// (PrefMap::Entries gives them so).
+std::string EncodePrefs(const PrefEntries& entries);
+
+/// The result of decoding a file's text.
+struct DecodedPrefs {
+    /// Whether the text is a complete, intact file of a version this build reads.
+    bool ok = false;
+    /// When not ok: what is wrong, for the log ("truncated (no end line)").
+    std::string error;
+    /// When ok: the entries, sorted by key.
+    PrefEntries entries;
+};
+
+/// Decodes file text strictly: any deviation from what EncodePrefs writes is an error.
+DecodedPrefs DecodePrefs(std::string_view text);
+
+}  // namespace hl
