@@ -125,6 +125,7 @@ void World::RunFrame() {
         posted.swap(posted_);
     }
     for (auto& fn : posted) fn();
+    for (Overlay* o : overlays_) o->Advance(frameSeconds_);
 
     auto taps = std::move(taps_);
     taps_.clear();
@@ -180,6 +181,8 @@ void World::UpdateMusic() {
 std::vector<LayoutItem> World::Layout() const { return LayOut(roots_); }
 
 HitResult World::HitTest(Vec2 p) const {
+    for (const Overlay* o : overlays_)
+        if (o->Covers(p)) return {nullptr, false, true};
     auto items = Layout();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const GameObject& o = *it->object;
@@ -194,6 +197,11 @@ HitResult World::HitTest(Vec2 p) const {
 }
 
 void World::RunTap(Vec2 p) {
+    for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+        if ((*it)->Covers(p)) {
+            (*it)->Tap(p);
+            return;
+        }
     HitResult hit = HitTest(p);
     if (!hit.ranControl) return;  // nothing there, or a picture that swallows the tap
     for (const auto& binding : hit.object->control->bindings) {
@@ -218,6 +226,8 @@ void World::TapBackControl() {
 
 bool World::NeedsFrames() const {
     if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0) return true;
+    if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
+        return true;
     {
         std::lock_guard lock(const_cast<std::mutex&>(postedMutex_));
         if (!posted_.empty()) return true;

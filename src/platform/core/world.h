@@ -15,6 +15,7 @@
 #include "platform/core/game_object.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
+#include "platform/core/overlay.h"
 #include "platform/core/picture.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/sound.h"
@@ -35,6 +36,7 @@ struct Services {
 struct HitResult {
     const GameObject* object = nullptr;  ///< the object that took the tap, or nullptr
     bool ranControl = false;             ///< it had an enabled tap control
+    bool byOverlay = false;              ///< an overlay above the scene took it
 };
 
 /// A scene as instantiated from a file, not yet part of a world.
@@ -90,6 +92,11 @@ public:
     /// Seconds until the next delayed call is due; negative when none is pending.
     double SecondsToNextCall() const;
 
+    /// Overlays drawn above every scene, the last on top; they see taps first.
+    void AddOverlay(Overlay* overlay) { overlays_.push_back(overlay); }
+    void RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }
+    const std::vector<Overlay*>& Overlays() const { return overlays_; }
+
     // Geometry.
     std::vector<LayoutItem> Layout() const;
     /// The object that a tap at `p` would meet, without running anything.
@@ -129,6 +136,7 @@ private:
     SceneSource sceneSource_;
     std::vector<std::shared_ptr<GameObject>> roots_;
     std::vector<Vec2> taps_;
+    std::vector<Overlay*> overlays_;
     std::vector<std::weak_ptr<GameObject>> doomed_;
     std::string sceneName_, backControl_, pendingScene_;
     std::mutex postedMutex_;

@@ -247,3 +247,40 @@ TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
 
 }  // namespace
 }  // namespace hl::test
+
+namespace hl::test {
+namespace {
+
+// A full-screen overlay that counts its taps, like a shown advertisement.
+class Curtain : public Overlay {
+public:
+    void Advance(double seconds) override { shownFor += seconds; }
+    bool Covers(Vec2) const override { return up; }
+    void Tap(Vec2) override { ++taps; }
+    std::vector<OverlayShape> Shapes() const override { return {}; }
+    bool IsAnimating() const override { return up; }
+    bool up = true;
+    int taps = 0;
+    double shownFor = 0;
+};
+
+TEST_F(WorldTest, AnOverlayTakesTapsBeforeTheScene) {
+    ASSERT_TRUE(t.Load("objects: [{name: P, size: [100, 100], tap: P.Hit, components: {Probe: {}}}]"));
+    Curtain curtain;
+    t.world->AddOverlay(&curtain);
+    t.Frames(1);
+    Log().clear();
+    EXPECT_TRUE(t.world->HitTest({0, 0}).byOverlay);
+    t.TapAt(0, 0);
+    EXPECT_EQ(curtain.taps, 1);
+    EXPECT_TRUE(Log().empty());
+    EXPECT_TRUE(t.world->NeedsFrames());
+    curtain.up = false;
+    t.TapAt(0, 0);
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Hit"}));
+    EXPECT_NEAR(curtain.shownFor, 3.0 / 60, 1e-9);
+    t.world->RemoveOverlay(&curtain);
+}
+
+}  // namespace
+}  // namespace hl::test
