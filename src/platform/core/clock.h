@@ -27,7 +27,7 @@ private:
 /// Fixed frames, 60 a second unless told otherwise.
 class FakeClock : public Clock {
 public:
-    explicit FakeClock(double frame = 1.0 / 60.0) : frame(frame) {}
+    explicit FakeClock(double frameSeconds = 1.0 / 60.0) : frame(frameSeconds) {}
     double NextFrameSeconds() override { return frame; }
     double frame;
 };

@@ -106,7 +106,8 @@ bool BackUp(const std::string& path, bool& moved, std::string& error) {
 
 FileRead ReadFileCapped(const std::string& path, std::size_t maxBytes) {
     FileRead result;
-    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // O_NONBLOCK: a FIFO planted at the path must not hang the open (it is then refused below).
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         if (errno == ENOENT || errno == ENOTDIR) return result;  // Missing
         result.status = FileRead::Status::Error;
