@@ -1,5 +1,5 @@
 // The preference store's per-frame cost: the game writes its 100 progress keys on every
-// frame tick (spec Part 2.1), almost always with the values they already hold. Budget:
+// frame tick, almost always with the values they already hold. Budget:
 // under 5 us per frame and under 3x the same writes into a plain
 // std::unordered_map<std::string, int> (BM_HashMapSet100, the baseline of this run).
 #include <benchmark/benchmark.h>

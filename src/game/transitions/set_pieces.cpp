@@ -1,4 +1,10 @@
+#include "game/transitions/set_pieces.h"
+
 #include "game/navigation/move_manager.h"
 
-// Handles, tree, book and the last door: written by the events work.
-void DescribeSetPieces(hl::TypeBuilder<MoveManager>&) {}
+void DescribeSetPieces(hl::TypeBuilder<MoveManager>& b) {
+    DescribeHandles(b);
+    DescribeTree(b);
+    DescribeBook(b);
+    DescribeLastDoor(b);
+}

@@ -1,4 +1,4 @@
-// The store contract the game relies on (spec Part 2.1), for the memory store and the
+// The store contract the game relies on, for the memory store and the
 // file store alike.
 #include <gtest/gtest.h>
 

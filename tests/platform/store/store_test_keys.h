@@ -1,5 +1,5 @@
 #pragma once
-// The game's preference keys (spec Part 2.1), for realistic store tests and benchmarks:
+// The game's preference keys, for realistic store tests and benchmarks:
 // the 100 keys MoveManager and ItemManager write on every frame tick, in their order.
 #include <string>
 #include <vector>
