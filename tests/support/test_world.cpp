@@ -205,10 +205,10 @@ GameObject& TestWorld::Object(const std::string& name) {
     return *o;
 }
 
-Component& TestWorld::ComponentOf(const std::string& spec, std::string& rest) {
-    auto dot = spec.find('.');
-    std::string head = spec.substr(0, dot);
-    rest = spec.substr(dot + 1);
+Component& TestWorld::ComponentOf(const std::string& fieldPath, std::string& rest) {
+    auto dot = fieldPath.find('.');
+    std::string head = fieldPath.substr(0, dot);
+    rest = fieldPath.substr(dot + 1);
     // "X.member": the component X on the object X, the only component of the object X,
     // or else the first component of type X in tree order.
     if (GameObject* o = world->Find(head)) {
@@ -221,20 +221,20 @@ Component& TestWorld::ComponentOf(const std::string& spec, std::string& rest) {
         for (const auto& c : o.Children()) walk(*c);
     };
     for (const auto& r : world->Roots()) walk(*r);
-    if (!found) throw std::runtime_error("no component for \"" + spec + "\"");
+    if (!found) throw std::runtime_error("no component for \"" + fieldPath + "\"");
     return *found;
 }
 
-std::string TestWorld::Field(const std::string& spec) {
+std::string TestWorld::Field(const std::string& fieldPath) {
     std::string rest, error;
-    auto value = ReadField(ComponentOf(spec, rest), rest, &error);
+    auto value = ReadField(ComponentOf(fieldPath, rest), rest, &error);
     if (!value) throw std::runtime_error(error);
     return *value;
 }
 
-void TestWorld::SetField(const std::string& spec, const std::string& value) {
+void TestWorld::SetField(const std::string& fieldPath, const std::string& value) {
     std::string rest, error;
-    if (!WriteField(ComponentOf(spec, rest), rest, value, *world, &error)) throw std::runtime_error(error);
+    if (!WriteField(ComponentOf(fieldPath, rest), rest, value, *world, &error)) throw std::runtime_error(error);
 }
 
 void TestWorld::Call(const std::string& componentDotOp) {

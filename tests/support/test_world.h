@@ -61,8 +61,8 @@ public:
     }
     /// "Component.field" or "Component.field[2]" read as text; the component is found
     /// on the object of the same name.
-    std::string Field(const std::string& spec);
-    void SetField(const std::string& spec, const std::string& value);
+    std::string Field(const std::string& fieldPath);
+    void SetField(const std::string& fieldPath, const std::string& value);
     /// Runs an operation now, as a tap handler or a delayed call would.
     void Call(const std::string& componentDotOp);
 
@@ -76,7 +76,7 @@ public:
     std::unique_ptr<SceneLoader> loader;
 
 private:
-    Component& ComponentOf(const std::string& spec, std::string& rest);
+    Component& ComponentOf(const std::string& fieldPath, std::string& rest);
     std::string root_;
 };
 

@@ -13,20 +13,20 @@ struct FieldSlot {
     int index = -1;
 };
 
-std::optional<FieldSlot> Resolve(Component& c, std::string_view spec, std::string* error) {
+std::optional<FieldSlot> Resolve(Component& c, std::string_view fieldPath, std::string* error) {
     FieldSlot slot;
-    std::string_view name = spec;
-    if (auto open = spec.find('['); open != std::string_view::npos) {
-        auto close = spec.find(']', open);
+    std::string_view name = fieldPath;
+    if (auto open = fieldPath.find('['); open != std::string_view::npos) {
+        auto close = fieldPath.find(']', open);
         int index = -1;
-        auto digits = spec.substr(open + 1, close - open - 1);
+        auto digits = fieldPath.substr(open + 1, close - open - 1);
         auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
         if (close == std::string_view::npos || err != std::errc() || end != digits.data() + digits.size() || index < 0) {
-            if (error) *error = "bad index in \"" + std::string(spec) + "\"";
+            if (error) *error = "bad index in \"" + std::string(fieldPath) + "\"";
             return std::nullopt;
         }
         slot.index = index;
-        name = spec.substr(0, open);
+        name = fieldPath.substr(0, open);
     }
     slot.info = c.Type().FindField(name);
     if (!slot.info) {
@@ -50,8 +50,8 @@ std::string PictureText(PictureRef p) { return p ? p->path : "none"; }
 
 }  // namespace
 
-std::optional<std::string> ReadField(Component& c, std::string_view spec, std::string* error) {
-    auto slot = Resolve(c, spec, error);
+std::optional<std::string> ReadField(Component& c, std::string_view fieldPath, std::string* error) {
+    auto slot = Resolve(c, fieldPath, error);
     if (!slot) return std::nullopt;
     void* at = slot->info->address(c);
     auto listText = [&](auto& list, auto toText) -> std::optional<std::string> {
@@ -82,8 +82,8 @@ std::optional<std::string> ReadField(Component& c, std::string_view spec, std::s
     return std::nullopt;
 }
 
-bool WriteField(Component& c, std::string_view spec, std::string_view value, World& world, std::string* error) {
-    auto slot = Resolve(c, spec, error);
+bool WriteField(Component& c, std::string_view fieldPath, std::string_view value, World& world, std::string* error) {
+    auto slot = Resolve(c, fieldPath, error);
     if (!slot) return false;
     void* at = slot->info->address(c);
     std::string text(value);
