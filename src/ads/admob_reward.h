@@ -1,8 +1,12 @@
 #pragma once
-// AdmobReward: the rewarded advertisement that unlocks the walkthrough.
+// AdmobReward: the rewarded advertisement that unlocks the walkthrough. The first ad is
+// loaded as the component is created; its six events are logged and raise the two flags
+// MoveManager reads. After a close a replacement ad is loaded for the next time.
 #include <cstdint>
+#include <memory>
 #include <string>
 
+#include "platform/ads/ad_platform.h"
 #include "platform/core/component.h"
 
 class AdmobReward : public hl::Component {
@@ -10,6 +14,33 @@ public:
     static constexpr const char* kTypeName = "AdmobReward";
     static void Describe(hl::TypeBuilder<AdmobReward>& b);
 
+    void OnCreate() override;
+
+    /// Creates and loads the first ad, with all six event handlers.
+    void RequestRewardAd();
+    /// Creates and loads a replacement ad (loaded, reward and closed handlers only),
+    /// releasing the previous one.
+    void CreateAndLoadRewardedAd();
+    /// Watch control: shows the ad if it has loaded, else nothing.
+    void UserChoseToWatchAd();
+
+    void HandleRewardedAdLoaded();
+    void HandleRewardedAdFailedToLoad(const std::string& message);
+    void HandleRewardedAdOpening();
+    void HandleRewardedAdFailedToShow(const std::string& message);
+    void HandleUserEarnedReward(const hl::ads::Reward& reward);
+    void HandleRewardedAdClosed();
+
+    hl::ObjectRef A;             ///< shown when the ad closes or fails to show
+    std::string Android_Reward;  ///< the rewarded ad's unit identifier
+    std::string Ios_Reward;      ///< the other mobile platform's identifier; not read here
     int32_t Kouryaku_In = 0;  ///< 1 once the walkthrough is unlocked in this game scene
-    int32_t LoadMiss = 0;     ///< 1 after a rewarded ad failed to load
+    int32_t LoadMiss = 0;     ///< 1 after a rewarded ad failed to load or to show
+    std::unique_ptr<hl::ads::RewardedAd> rewardedAd;  ///< the current rewarded ad
+    bool isRewarded = false;     ///< true once a reward was earned in this game scene; read by nothing
+
+private:
+    /// A new ad for Android_Reward in `rewardedAd`; the caller sets its handlers and loads it.
+    void CreateRewardedAd();
+    void Log(const std::string& text);
 };

@@ -227,14 +227,16 @@ Component& TestWorld::ComponentOf(const std::string& fieldPath, std::string& res
 
 std::string TestWorld::Field(const std::string& fieldPath) {
     std::string rest, error;
-    auto value = ReadField(ComponentOf(fieldPath, rest), rest, &error);
+    Component& c = ComponentOf(fieldPath, rest);
+    auto value = ReadField(c, rest, &error);
     if (!value) throw std::runtime_error(error);
     return *value;
 }
 
 void TestWorld::SetField(const std::string& fieldPath, const std::string& value) {
     std::string rest, error;
-    if (!WriteField(ComponentOf(fieldPath, rest), rest, value, *world, &error)) throw std::runtime_error(error);
+    Component& c = ComponentOf(fieldPath, rest);
+    if (!WriteField(c, rest, value, *world, &error)) throw std::runtime_error(error);
 }
 
 void TestWorld::Call(const std::string& componentDotOp) {

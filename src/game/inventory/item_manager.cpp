@@ -6,6 +6,8 @@
 #include "game/inventory/inventory_parts.h"
 #include "game/navigation/move_manager.h"
 #include "game/transitions/shown_picture.h"
+#include "platform/core/world.h"
+#include "progress/progress_keys.h"
 
 using namespace inventory;
 
@@ -59,7 +61,7 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
 }
 
 void ItemManager::OnStart() {
-    RestoreProgress();
+    progress::RestoreItemManager(world().Store(), *this);
     item_Flame_Set = 0;
     audio = gameObject().GetSoundPlayer();
     conect = world().Find("MoveManager");
@@ -72,7 +74,7 @@ void ItemManager::OnTick() {
     RefreshSlotIcons(*this);
     RefreshItemsInPlace(*this);
     RefreshStateObjects(*this);
-    SaveProgress();
+    progress::SaveItemManager(world().Store(), *this);
     RefreshPuzzlePlaces(*this);
 }
 
@@ -96,3 +98,9 @@ void ItemManager::OpenCloseUp(int k) {
 }
 
 MoveManager& ItemManager::Mover() const { return *conect->GetComponent<MoveManager>(); }
+
+// The fields saved under the 71 keys are exactly the ones the reset clears; coins, sets,
+// the selection and NoBack_In are not among them.
+void ItemManager::All() {
+    for (const auto& key : progress::ItemReadKeys()) key.In(*this) = 0;
+}

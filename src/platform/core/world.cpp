@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <map>
 #include <stdexcept>
 
 namespace hl {
@@ -51,14 +52,31 @@ void World::Adopt(SceneContents contents) {
     std::erase_if(roots_, [](const auto& r) { return !r->KeptAcrossScenes(); });
     taps_.clear();
     std::vector<GameObject*> added;
+    // Controls of the new scene bound to a dropped copy's components are bound to the
+    // survivor's components of the same type instead, so they keep working.
+    std::map<const Component*, std::weak_ptr<Component>> rebound;
     for (auto& r : contents.roots) {
-        bool duplicate = std::any_of(roots_.begin(), roots_.end(), [&](const auto& kept) {
-            return kept->KeptAcrossScenes() && kept->Name() == r->Name();
+        auto kept = std::find_if(roots_.begin(), roots_.end(), [&](const auto& k) {
+            return k->KeptAcrossScenes() && k->Name() == r->Name();
         });
-        if (duplicate) continue;  // the surviving copy stays the only one
-        r->AttachTo(this);
-        added.push_back(r.get());
-        roots_.push_back(std::move(r));
+        if (kept == roots_.end()) {
+            r->AttachTo(this);
+            added.push_back(r.get());
+            roots_.push_back(std::move(r));
+            continue;
+        }
+        for (const auto& c : r->Components())
+            if (Component* survivor = (*kept)->GetComponent(c->Type().name))
+                rebound[c.get()] = survivor->weak_from_this();
+    }
+    if (!rebound.empty()) {
+        std::function<void(GameObject&)> rebind = [&](GameObject& o) {
+            if (o.control)
+                for (auto& b : o.control->bindings)
+                    if (auto it = rebound.find(b.target.lock().get()); it != rebound.end()) b.target = it->second;
+            for (const auto& child : o.Children()) rebind(*child);
+        };
+        for (auto* r : added) rebind(*r);
     }
     calls_.DropDead();
     sceneName_ = contents.name;

@@ -182,6 +182,25 @@ objects:
     for (const auto& line : Log()) EXPECT_NE(line, "local:Hit") << "a call never outlives its object";
 }
 
+TEST_F(WorldTest, ControlsBoundToADroppedCopyReachTheSurvivor) {
+    const char* scene = R"(
+objects:
+  - name: Keeper
+    keep: true
+    components: {Probe: {label: keeper}}
+  - name: Button
+    size: [100, 100]
+    tap: Keeper.Hit
+)";
+    t.MakeSceneFile("Again.yaml", scene);
+    ASSERT_TRUE(t.Load(scene));
+    t.world->LoadScene("Again");
+    t.Frames(1);
+    Log().clear();
+    ASSERT_TRUE(t.Tap("Button"));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"keeper:Hit"}));
+}
+
 TEST_F(WorldTest, AnUnknownOperationNameIsALoudError) {
     ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
     EXPECT_THROW(t.Call("Probe.Unknown"), std::logic_error);

@@ -1,0 +1,75 @@
+#pragma once
+// What the inventory's files share: accessors that let a table row name a field (or an
+// entry of an array field), the per-number field tables, and each area's registration
+// and tick step.
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "game/inventory/item_manager.h"
+
+namespace inventory {
+
+using I = ItemManager;
+
+/// A table row's reference to an integer of ItemManager (a field or an array entry).
+using Flag = int32_t& (*)(I&);
+/// A table row's reference to a scene object of ItemManager.
+using Obj = hl::ObjectRef& (*)(I&);
+using Sound = hl::SoundRef I::*;
+
+template <auto Member>
+auto& At(I& im) {
+    return im.*Member;
+}
+template <auto Member, int K>
+auto& Entry(I& im) {
+    return (im.*Member)[K];
+}
+
+/// Row references by member: `F<&I::key_In>`, `O<&I::Key2_Go>`.
+template <auto Member>
+constexpr Flag F = &At<Member>;
+template <auto Member>
+constexpr Obj O = &At<Member>;
+
+inline constexpr std::array<int32_t I::*, 30> kHaveItem = {
+    &I::haveItem1,  &I::haveItem2,  &I::haveItem3,  &I::haveItem4,  &I::haveItem5,  &I::haveItem6,
+    &I::haveItem7,  &I::haveItem8,  &I::haveItem9,  &I::haveItem10, &I::haveItem11, &I::haveItem12,
+    &I::haveItem13, &I::haveItem14, &I::haveItem15, &I::haveItem16, &I::haveItem17, &I::haveItem18,
+    &I::haveItem19, &I::haveItem20, &I::haveItem21, &I::haveItem22, &I::haveItem23, &I::haveItem24,
+    &I::haveItem25, &I::haveItem26, &I::haveItem27, &I::haveItem28, &I::haveItem29, &I::haveItem30};
+
+inline constexpr std::array<hl::ObjectRef I::*, 10> kIcon = {
+    &I::Item1_Icon, &I::Item2_Icon, &I::Item3_Icon, &I::Item4_Icon, &I::Item5_Icon,
+    &I::Item6_Icon, &I::Item7_Icon, &I::Item8_Icon, &I::Item9_Icon, &I::Item10_Icon};
+
+inline constexpr std::array<std::vector<hl::PictureRef> I::*, 10> kIconPictures = {
+    &I::item1, &I::item2, &I::item3, &I::item4, &I::item5, &I::item6, &I::item7, &I::item8, &I::item9, &I::item10};
+
+/// Slot (1 to 10) of item n (1 to 30): the three stages of a slot are n, n + 10, n + 20.
+constexpr int SlotOf(int item) { return (item - 1) % 10 + 1; }
+
+/// The latest stage of slot s held: 3, 2, 1 (items s + 20, s + 10, s), or 0 when it is empty.
+inline int LatestStage(I& im, int slot) {
+    return im.HaveItem(slot + 20) == 1 ? 3 : im.HaveItem(slot + 10) == 1 ? 2 : im.HaveItem(slot) == 1 ? 1 : 0;
+}
+
+void DescribeSlots(hl::TypeBuilder<I>& b);      // item_slots.cpp
+void DescribePickups(hl::TypeBuilder<I>& b);    // item_pickups.cpp
+void DescribeCloseUp(hl::TypeBuilder<I>& b);    // item_close_up.cpp
+void DescribeItemUse(hl::TypeBuilder<I>& b);    // item_use.cpp
+void DescribeRoomState(hl::TypeBuilder<I>& b);  // room_state.cpp
+void DescribePuzzles(hl::TypeBuilder<I>& b);    // item_puzzles.cpp
+
+// Frame-tick steps, in the order the tick runs them (the save sits between the last two).
+void RefreshEraseOverlays(I& im);  // item_slots.cpp
+void RefreshSlotIcons(I& im);      // item_slots.cpp
+void RefreshItemsInPlace(I& im);   // item_pickups.cpp
+void RefreshStateObjects(I& im);   // room_state.cpp
+void RefreshPuzzlePlaces(I& im);   // item_puzzles.cpp
+
+/// Shows or hides a linked object.
+inline void Show(const hl::ObjectRef& object, bool shown) { object->SetActive(shown); }
+
+}  // namespace inventory

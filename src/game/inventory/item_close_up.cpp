@@ -1,0 +1,116 @@
+// The item close-up: which picture opens for the selected slot, and what a tap on the
+// picture does (turn over, take something out, combine with the selected slot's item).
+#include <array>
+#include <vector>
+
+#include "game/inventory/inventory_parts.h"
+#include "game/navigation/move_manager.h"
+#include "game/transitions/shown_picture.h"
+
+namespace inventory {
+namespace {
+
+/// A close-up picture shown while every named flag is 1 (no flags: always).
+struct Look {
+    int picture;
+    std::vector<int32_t I::*> when;
+};
+
+/// Per slot, per stage (first, second, third): the looks in order; the first that holds wins.
+using SlotLooks = std::array<std::vector<Look>, 3>;
+
+const std::array<SlotLooks, 10> kCloseUps = {{
+    {{{{39, {&I::tama_In}}, {1, {}}}, {{11, {}}}, {{21, {}}}}},
+    {{{{2, {}}}, {{30, {&I::tama12_In}}, {12, {}}}, {{22, {}}}}},
+    {{{{3, {}}}, {{35, {&I::tama6_In}}, {13, {}}}, {{23, {}}}}},
+    {{{{38, {&I::tama3_In}}, {4, {}}}, {{33, {&I::fire_In}}, {14, {}}}, {{24, {}}}}},
+    // The bottle: opened, then poured out, then filled with water.
+    {{{{31, {&I::tama5_In, &I::wine_In, &I::water_In}}, {32, {&I::tama5_In, &I::wine_In}}, {37, {&I::tama5_In}}, {5, {}}},
+      {{15, {}}},
+      {{25, {}}}}},
+    {{{{6, {}}}, {{16, {}}}, {{26, {}}}}},
+    {{{{7, {}}}, {{17, {}}}, {{27, {}}}}},
+    {{{{8, {}}}, {{18, {}}}, {{40, {&I::haveItem29}}, {28, {}}}}},
+    {{{{9, {}}}, {{19, {}}}, {{29, {}}}}},
+    {{{{10, {}}}, {{20, {}}}, {{30, {}}}}},
+}};
+
+/// A tap on the close-up picture `shown` with slot `slot` selected (0: whatever is selected).
+struct ChangeRow {
+    int shown;
+    int slot;
+    bool clearsSelection;
+    int32_t I::*flag;   ///< set to 1; nullptr: none
+    int pickUp;         ///< item picked up; 0: none
+    Sound sound;        ///< nullptr: none
+    int next;           ///< the picture shown afterwards
+    const char* later;  ///< delayed end of a timed sequence (after `delay`); nullptr: none
+    double delay;
+};
+
+const std::array<ChangeRow, 9> kChanges = {{
+    {1, 3, false, &I::tama_In, 0, &I::ItemGet, 39, nullptr, 0},
+    {3, 1, true, &I::tama_In, 0, &I::ItemGet, 39, nullptr, 0},
+    {5, 6, true, &I::tama5_In, 0, &I::Koruku_Oto, 37, "KORUKU", 1.5},  // the cork is drawn
+    {7, 0, false, nullptr, 0, nullptr, 36, nullptr, 0},                // the cork turned over
+    {35, 0, false, nullptr, 0, nullptr, 34, nullptr, 0},
+    {34, 0, false, nullptr, 14, nullptr, 14, nullptr, 0},
+    {12, 1, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
+    {21, 2, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
+    {28, 0, false, nullptr, 29, nullptr, 29, nullptr, 0},
+}};
+
+}  // namespace
+
+void DescribeCloseUp(hl::TypeBuilder<I>& b) {
+    b.Op("Push_About_Item", &I::Push_About_Item);
+    b.Op("Push_About_Item_Change", &I::Push_About_Item_Change);
+    b.Op("KORUKU", &I::KORUKU);
+}
+
+}  // namespace inventory
+
+using namespace inventory;
+
+int ItemManager::CloseUpPicture(int slot) {
+    if (slot < 1 || slot > 10) return -1;
+    int stage = LatestStage(*this, slot);
+    if (stage == 0) return -1;
+    for (const Look& look : kCloseUps[slot - 1][stage - 1]) {
+        bool holds = true;
+        for (auto flag : look.when) holds = holds && this->*flag == 1;
+        if (holds) return look.picture;
+    }
+    return -1;
+}
+
+void ItemManager::Push_About_Item() {
+    Item_Panel->SetLocalPosition({0, 40, 0});
+    About_Item_Modori->SetActive(true);
+    int picture = CloseUpPicture(item_Flame_Set);
+    if (picture >= 0) ShowPicture(About_Item, about_Item[picture]);
+}
+
+void ItemManager::Push_About_Item_Change() {
+    if (!About_Item->image) return;
+    hl::PictureRef shown = About_Item->image->picture;
+    for (const ChangeRow& row : kChanges) {
+        if (about_Item[row.shown] != shown || (row.slot != 0 && row.slot != item_Flame_Set)) continue;
+        if (row.clearsSelection) ClearSelection();
+        if (row.flag) this->*row.flag = 1;
+        if (row.pickUp) PickUp(row.pickUp);
+        ShowPicture(About_Item, about_Item[row.next]);
+        if (row.sound) audio.PlayOneShot(this->*row.sound);
+        if (row.later) {
+            Invoke(row.later, row.delay);
+            Mover().NoBack_In = 1;
+        }
+        return;
+    }
+}
+
+void ItemManager::KORUKU() {
+    ShowPicture(About_Item, about_Item[7]);
+    PickUp(7);
+    Mover().NoBack_In = 0;
+}

@@ -1,0 +1,13 @@
+#pragma once
+// Set pieces and pages keep no index of their own: their state is the picture their
+// image element shows, recognised by identity among the entries of a picture array.
+#include <vector>
+
+#include "platform/core/game_object.h"
+
+/// The first of entries 0 to count - 1 of `pictures` that `holder` shows, or -1 when it
+/// shows none of them (or has no image element).
+int ShownIndex(const hl::ObjectRef& holder, const std::vector<hl::PictureRef>& pictures, int count);
+
+/// Puts `picture` on the holder's image element; a holder without one is left as it is.
+void ShowPicture(const hl::ObjectRef& holder, hl::PictureRef picture);
