@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/navigation/move_manager.h"
+#include "platform/core/world.h"
 
 // Creation defaults; the scene's arrays replace them. Candle_In gets the six entries the
 // candle lock indexes.

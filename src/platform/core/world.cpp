@@ -145,6 +145,9 @@ void World::RunFrame() {
     for (auto& fn : posted) fn();
     for (Overlay* o : overlays_) o->Advance(frameSeconds_);
 
+    // A scene that was switched to, or an object a frame tick showed, starts before any
+    // tap can reach it; objects shown by this frame's taps and calls start after those.
+    StartComponents();
     auto taps = std::move(taps_);
     taps_.clear();
     for (Vec2 p : taps) RunTap(p);

@@ -214,13 +214,20 @@ objects:
     size: [100, 100]
     tap: P.Hit
     components: {Probe: {}}
+  - name: Late
+    active: false
+    components: {Probe: {label: late}}
 )"));
     auto& p = t.Get<Probe>("P");
     p.logTicks = true;
     p.Invoke("Second", 0);  // scheduled before the first frame
     Log().clear();
+    t.TapAt(0, 0);  // scene start comes before any tap
+    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:start", "probe:Hit", "probe:Second", "probe:tick"}));
+    t.Object("Late").SetActive(true);  // as a tap or a delayed call would
+    Log().clear();
     t.TapAt(0, 0);
-    EXPECT_EQ(Log(), (std::vector<std::string>{"probe:Hit", "probe:Second", "probe:start", "probe:tick"}));
+    EXPECT_EQ(Log(), (std::vector<std::string>{"late:start", "probe:Hit", "probe:tick"}));
 }
 
 TEST_F(WorldTest, MusicFollowsItsObjectsVisibilityAndSoundsPlayThroughThePlayer) {

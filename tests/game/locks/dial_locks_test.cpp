@@ -1,0 +1,140 @@
+// The picture dials and colour dials: turning through a cycle, the answer, the guard.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "lock_scene.h"
+
+namespace hl::test {
+namespace {
+
+struct DialCase {
+    size_t lock;              // index into SceneDials()
+    int cycle;                // entries that turn
+    std::vector<int> answer;  // entry each dial shows when solved
+    std::string guard;        // MoveManager flag
+    std::string sound;
+};
+
+const std::vector<DialCase>& Dials() {
+    static const std::vector<DialCase> cases = {
+        {0, 4, {0, 3, 2, 1}, "t1open", "push2"},   {1, 10, {8, 1, 4, 3}, "t4open", "push2"},
+        {2, 6, {5, 5, 5, 5}, "t1open", "push2"},   {3, 6, {5, 5, 5, 5}, "t1open", "push2"},
+        {4, 6, {5, 5, 5, 5}, "t1open", "push2"},   {5, 4, {2, 3, 1}, "t9open", "push1"},
+        {6, 4, {2, 3, 1}, "t12open", "Ki_Oto"},    {7, 6, {3, 5, 5, 5}, "t1open", "push2"},
+    };
+    return cases;
+}
+
+int Taps(const DialCase& c) {
+    int n = 0;
+    for (int a : c.answer) n += a;
+    return n;
+}
+
+TEST(DialLocks, EachDialTurnsThroughItsCycleAndTheAnswerSetsTheCode) {
+    for (const DialCase& c : Dials()) {
+        const DialScene& lock = SceneDials()[c.lock];
+        SCOPED_TRACE(lock.go);
+        TestWorld t;
+        ASSERT_TRUE(StartLockScene(t));
+        auto& bp = t.Get<ButtonPassManager>("ButtonPassManager");
+        // Dial 1 once round its cycle, back to entry 0.
+        for (int i = 1; i <= c.cycle; ++i) {
+            t.Tap(lock.taps[0]);
+            EXPECT_EQ(Shown(t, lock.taps[0]), Pic(t, lock.cycles[0], i % c.cycle)) << "tap " << i;
+        }
+        EXPECT_EQ(Shown(t, lock.taps[1]), Pic(t, lock.cycles[1], 0));
+        // Dials set from the last to the first: the code becomes 1 on the tap that completes the answer.
+        int left = Taps(c);
+        for (size_t d = c.answer.size(); d-- > 0;) {
+            for (int i = 0; i < c.answer[d]; ++i) {
+                EXPECT_EQ(bp.buttonNo, 0);
+                t.Tap(lock.taps[d]);
+                --left;
+            }
+        }
+        EXPECT_EQ(left, 0);
+        EXPECT_EQ(bp.buttonNo, 1);
+        EXPECT_EQ(t.sound.Count(c.sound), static_cast<size_t>(c.cycle + Taps(c)));
+        EXPECT_EQ(t.sound.played.size(), t.sound.Count(c.sound));
+        // A miss never lowers it.
+        t.Tap(lock.taps[0]);
+        EXPECT_EQ(bp.buttonNo, 1);
+    }
+}
+
+TEST(DialLocks, IgnoreTapsWhileTheirGuardIsSet) {
+    for (const DialCase& c : Dials()) {
+        const DialScene& lock = SceneDials()[c.lock];
+        SCOPED_TRACE(lock.go);
+        TestWorld t;
+        ASSERT_TRUE(StartLockScene(t));
+        t.SetField("MoveManager." + c.guard, "1");
+        for (size_t d = 0; d < c.answer.size(); ++d)
+            for (int i = 0; i < c.answer[d]; ++i) t.Tap(lock.taps[d]);
+        for (size_t d = 0; d < c.answer.size(); ++d) EXPECT_EQ(Shown(t, lock.taps[d]), Pic(t, lock.cycles[d], 0));
+        EXPECT_EQ(t.Get<ButtonPassManager>("ButtonPassManager").buttonNo, 0);
+        EXPECT_TRUE(t.sound.played.empty());
+    }
+}
+
+TEST(DialLocks, APictureOutsideTheCycleStaysButTheTapStillTestsAndSounds) {
+    for (size_t lockIndex : {size_t{0}, size_t{5}}) {  // a picture dial and a colour dial
+        const DialCase& c = Dials()[lockIndex];
+        const DialScene& lock = SceneDials()[c.lock];
+        SCOPED_TRACE(lock.go);
+        TestWorld t;
+        ASSERT_TRUE(StartLockScene(t));
+        auto& bp = t.Get<ButtonPassManager>("ButtonPassManager");
+        // Every dial on the answer; dial 1 then shows an entry beyond its cycle.
+        for (size_t d = 0; d < c.answer.size(); ++d)
+            t.Object(lock.taps[d]).image->picture = Pic(t, lock.cycles[d], c.answer[d]);
+        PictureRef outside = lockIndex == 0 ? Pic(t, "Change1_Sp", 4) : Pic(t, "Iroiro1_2_Sp", 0);
+        t.Object(lock.taps[0]).image->picture = outside;
+        t.Tap(lock.taps[0]);
+        EXPECT_EQ(Shown(t, lock.taps[0]), outside);
+        EXPECT_EQ(t.sound.played, std::vector<std::string>{c.sound});
+        EXPECT_EQ(bp.buttonNo, 0);
+        // Back on the answer, a tap on another dial's full turn finds it.
+        t.Object(lock.taps[0]).image->picture = Pic(t, lock.cycles[0], c.answer[0]);
+        for (int i = 0; i < c.cycle; ++i) t.Tap(lock.taps[1]);
+        EXPECT_EQ(bp.buttonNo, 1);
+    }
+}
+
+TEST(DialLocks, AnAnswerShowingFromTheStartNeedsATapThatLeavesItShowing) {
+    TestWorld t;
+    ASSERT_TRUE(StartLockScene(t));
+    auto& bp = t.Get<ButtonPassManager>("ButtonPassManager");
+    const DialScene& lock = SceneDials()[1];
+    const std::vector<int> answer = {8, 1, 4, 3};
+    for (size_t d = 0; d < answer.size(); ++d) t.Object(lock.taps[d]).image->picture = Pic(t, "Change2_Sp", answer[d]);
+    t.Frames(2);
+    EXPECT_EQ(bp.buttonNo, 0);
+    for (int i = 0; i < 9; ++i) {
+        t.Tap(lock.taps[3]);
+        EXPECT_EQ(bp.buttonNo, 0) << "tap " << i + 1;
+    }
+    t.Tap(lock.taps[3]);  // the tenth tap brings it round
+    EXPECT_EQ(bp.buttonNo, 1);
+}
+
+TEST(DialLocks, TheColourChecksAreOperationsOfTheirOwn) {
+    TestWorld t;
+    ASSERT_TRUE(StartLockScene(t));
+    auto& bp = t.Get<ButtonPassManager>("ButtonPassManager");
+    const DialScene& lock = SceneDials()[7];
+    const std::vector<int> answer = {3, 5, 5, 5};
+    for (size_t d = 0; d < answer.size(); ++d)
+        t.Object(lock.taps[d]).image->picture = Pic(t, lock.cycles[d], answer[d]);
+    t.Call("ButtonPassManager.Iroiro1_CHECK");
+    t.Call("ButtonPassManager.Iroiro2_CHECK");
+    EXPECT_EQ(bp.buttonNo, 0);
+    t.Call("ButtonPassManager.Iroiro3_CHECK");
+    EXPECT_EQ(bp.buttonNo, 1);
+}
+
+}  // namespace
+}  // namespace hl::test
