@@ -1,8 +1,85 @@
-#include "game/navigation/move_manager.h"
+#include <algorithm>
+#include <array>
+#include <string_view>
 
-// Scene start, frame tick, All and Display: written by the navigation work.
-void MoveManager::OnStart() {}
-void MoveManager::OnTick() {}
-void MoveManager::Display() {}
-void MoveManager::All() {}
-void DescribeNavigation(hl::TypeBuilder<MoveManager>&) {}
+#include "game/inventory/item_manager.h"
+#include "game/navigation/move_manager.h"
+#include "game/navigation/navigation_parts.h"
+#include "game/navigation/view_board.h"
+#include "platform/core/world.h"
+#include "progress/progress_keys.h"
+
+namespace {
+
+using M = MoveManager;
+
+// Overlays sit in a layer over the visible view: at the origin they cover it, parked they are out of sight.
+constexpr hl::Vec3 kOverView{0, 0, 0};
+constexpr hl::Vec3 kParked{2000, 312, 0};
+constexpr hl::Vec3 kLeftRightBackPlace{-500, -170, 0};
+
+struct HearthOverlay {
+    hl::ObjectRef M::*overlay;
+    std::string_view view;
+};
+constexpr std::array<HearthOverlay, 3> kHearthOverlays{{
+    {&M::PIrori1_Go, "DANRO"},
+    {&M::PIrori2_Go, "MAE"},
+    {&M::PIrori3_Go, "CAP"},
+}};
+
+constexpr std::array<std::string_view, 5> kSnowViews{"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
+
+bool Shows(const hl::ObjectRef& holder, hl::PictureRef picture) {
+    return holder->image && holder->image->picture == picture;
+}
+
+}  // namespace
+
+void ShowView(MoveManager& m, std::string_view view) {
+    m.wallNo = view;
+    m.Display();
+}
+
+void MoveManager::OnStart() {
+    progress::RestoreMoveManager(world().Store(), *this);
+    audio = gameObject().GetSoundPlayer();
+    conect2 = world().Find("ItemManager");
+    conect3 = world().Find("ButtonPassManager");
+    conect4 = world().Find("AdmobReward");
+    ShowView(*this, "MAE");
+    if (Handle_In == 1) Call("TREE_1");
+}
+
+void MoveManager::OnTick() {
+    const ItemManager& items = *conect2->GetComponent<ItemManager>();
+    PMove_Go->SetLocalPosition(kParked);
+    for (const HearthOverlay& h : kHearthOverlays)
+        (this->*h.overlay)->SetLocalPosition(wallNo == h.view && items.water2_In == 0 ? kOverView : kParked);
+    bool snow = std::find(kSnowViews.begin(), kSnowViews.end(), wallNo) != kSnowViews.end();
+    PYuki_Go->SetLocalPosition(snow ? kOverView : kParked);
+    progress::SaveMoveManager(world().Store(), *this);
+    LeftRightBack->SetLocalPosition(kLeftRightBackPlace);
+    if (BGMOFF_In == 1) BGM->SetActive(false);
+    if (BGMOFF_In == 0) BGM->SetActive(true);
+    No_Back->SetActive(NoBack_In == 1 || NoBack2_In == 1);
+    KouryakuPageButton1_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[0]));
+    KouryakuPageButton2_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[25]));
+    Candle_Go->SetActive(ue_In == 1);
+    LeftRightBack->SetActive(wallNo != "UE");
+}
+
+void MoveManager::Display() {
+    if (wallNo.empty()) return;
+    if (auto at = BoardPosition(wallNo)) move->SetLocalPosition({at->x, at->y, 0});
+}
+
+void MoveManager::All() {
+    for (const auto& key : progress::MoveKeys()) key.In(*this) = 0;
+}
+
+void DescribeNavigation(hl::TypeBuilder<MoveManager>& b) {
+    DescribeBack(b);
+    DescribeHotspots(b);
+    DescribeDoorPassage(b);
+}
