@@ -464,7 +464,13 @@ private:
                     nodes.push_back(node);
                 }
             } else if (v.IsSequence()) {
-                for (const auto& n : v) nodes.push_back(n);
+                for (const auto& n : v) {
+                    auto names = n.IsScalar() ? ExpandRange(n.as<std::string>()) : std::vector<std::string>{};
+                    if (names.size() > 1)
+                        for (auto& name : names) nodes.push_back(YAML::Node(name));
+                    else
+                        nodes.push_back(n);
+                }
             } else {
                 Problem(pf.where, what + " must be a list");
                 return false;

@@ -38,7 +38,7 @@ objects:
       - name: Back
         image: {picture: pics/p1.svg, color: "#ff000080"}
         tap: [Root/Back.Hit]
-        components: {Probe: {count: 3, delay: 0.5, label: hello, other: Included, pics: "pics/p{0..13}.svg",
+        components: {Probe: {count: 3, delay: 0.5, label: hello, other: Included, pics: [none, "pics/p{1..13}.svg"],
                              pic: none, clip: sounds/ding.wav, objs: [Root, Root/Back], ints: [1, 2, 3]}}
       - include: parts/more.yaml
   - name: Placed
@@ -53,6 +53,7 @@ objects:
     EXPECT_EQ(p.other.get(), &t.Object("Included"));
     EXPECT_EQ(&t.Object("Included").Root(), &t.Object("Root"));
     ASSERT_EQ(p.pics.size(), 14u);
+    EXPECT_EQ(p.pics[0], nullptr);
     EXPECT_EQ(p.pics[13], t.world->Pictures().Get("pics/p13.svg"));
     EXPECT_EQ(p.pic, nullptr);
     EXPECT_EQ(p.clip->name, "ding");

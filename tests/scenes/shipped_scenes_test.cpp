@@ -1,0 +1,134 @@
+// The shipped scene files: they load and validate, the frame's controls are all bound,
+// and a player can go from the title screen into the game and back.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "game/game_setup.h"
+#include "game/navigation/move_manager.h"
+#include "platform/core/clock.h"
+#include "platform/core/layout.h"
+#include "platform/scene/scene_loader.h"
+#include "platform/store/pref_store.h"
+#include "support/test_world.h"
+
+namespace hl::test {
+namespace {
+
+// A world on the repository's own assets, as the game runs it.
+struct ShippedWorld {
+    ShippedWorld() {
+        RegisterGameComponents(registry);
+        Services s{store.get(), &sound, &browser, &log, &clock};
+        world = std::make_unique<World>(s, SourceDir() + "/assets");
+        world->strictErrors = true;
+        loader = std::make_unique<SceneLoader>(registry, world->Pictures(), world->Sounds(), SourceDir() + "/assets/scenes");
+        AddGamePlacements(*loader);
+        world->SetSceneSource(loader->Source());
+    }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) world->RunFrame();
+    }
+    /// Taps the centre of a shown object through the hit test; false when it is covered.
+    bool Tap(const std::string& name) {
+        for (const auto& item : world->Layout()) {
+            if (item.object->Name() != name) continue;
+            Rect r = item.Visible();
+            auto hit = world->HitTest({r.cx, r.cy});
+            if (hit.object != item.object) {
+                ADD_FAILURE() << "tap on " << name << " taken by " << (hit.object ? hit.object->Name() : "nothing");
+                return false;
+            }
+            world->QueueTap({r.cx, r.cy});
+            world->RunFrame();
+            return true;
+        }
+        return false;
+    }
+    ComponentRegistry registry;
+    std::unique_ptr<PrefStore> store = MakeMemoryStore();
+    RecordingSoundOutput sound;
+    RecordingBrowser browser;
+    RecordingLog log;
+    FakeClock clock;
+    std::unique_ptr<World> world;
+    std::unique_ptr<SceneLoader> loader;
+};
+
+TEST(ShippedScenes, EverySceneLoadsWithoutAProblem) {
+    ShippedWorld w;
+    // The demo scene needs the program's own demo component; the program's --check loads it.
+    for (const char* name : {"TitleScene", "GameScene"}) {
+        SceneContents contents;
+        std::vector<SceneProblem> problems;
+        EXPECT_TRUE(w.loader->LoadScene(name, contents, problems)) << name;
+        for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+    }
+}
+
+// Every control of the title screen and the game screen's frame; the house's own controls
+// come with its views.
+const char* const kFrameOperations[] = {
+    "PushNewGame", "NewGameCheck_Yes", "NewGameCheck_No", "PushLoadGame", "AAPush_Puraibasi", "Song1",
+    "Push_Interstitial", "Push_Interstitial_2", "PushButtonBack", "AAAAMenu_open", "AAAAMenu_close",
+    "AAAABGM_ONOFF", "AAAAKouryaku_Check", "AAAAKouryaku_Miru", "AAAAKouryaku_Minai", "AAAAKouryaku_Close",
+    "AAAAKouryakuPage1", "AAAAKouryakuPage2", "UserChoseToWatchAd", "AAPush_Review", "AAPush_Another",
+    "PushItem1sentaku", "PushItem2sentaku", "PushItem3sentaku", "PushItem4sentaku", "PushItem5sentaku",
+    "PushItem6sentaku", "PushItem7sentaku", "PushItem8sentaku", "PushItem9sentaku", "PushItem10sentaku",
+    "Push_About_Item", "Push_About_Item_Change", "Push_About_Item_End",
+};
+
+TEST(ShippedScenes, EveryControlOfTheFrameIsBound) {
+    ShippedWorld w;
+    std::set<std::string> bound;
+    for (const char* scene : {"TitleScene", "GameScene"}) {
+        SceneContents contents;
+        std::vector<SceneProblem> problems;
+        ASSERT_TRUE(w.loader->LoadScene(scene, contents, problems));
+        std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+            if (o.control)
+                for (const auto& b : o.control->bindings)
+                    if (auto c = b.target.lock()) bound.insert(c->Type().operations[size_t(b.operation)].name);
+            for (const auto& child : o.Children()) walk(*child);
+        };
+        for (const auto& r : contents.roots) walk(*r);
+    }
+    for (const char* op : kFrameOperations) EXPECT_TRUE(bound.count(op)) << op << " is bound by no control";
+}
+
+TEST(ShippedScenes, ANewGameGoesFromTheTitleIntoTheGameAndTheEndingReturns) {
+    ShippedWorld w;
+    ASSERT_TRUE(w.world->LoadSceneNow("TitleScene"));
+    w.Frames(1);
+    EXPECT_EQ(w.world->HitTest({0, -405}).object, w.world->Find("Fadeinwall")) << "the cover lies over the title at first";
+    w.Frames(160);
+    ASSERT_TRUE(w.Tap("NewGameButton"));
+    EXPECT_EQ(w.store->GetInt("KEY_DATE2", 0), 1);
+    w.Frames(5 * 60 + 5);
+    ASSERT_EQ(w.world->SceneName(), "GameScene");
+    w.Frames(1);
+    auto* move = w.world->Find("MoveManager")->GetComponent<MoveManager>();
+    EXPECT_EQ(move->wallNo, "MAE");
+    EXPECT_EQ(w.store->GetInt("KEY_T1OPEN", -1), 0) << "the first frame tick saved the progress";
+
+    // The frame's controls can be reached: menu, music switch, and back on MAE.
+    ASSERT_TRUE(w.Tap("MenuButton"));
+    ASSERT_TRUE(w.Tap("MusicOn"));
+    EXPECT_EQ(move->BGMOFF_In, 1);
+    ASSERT_TRUE(w.Tap("MenuClose"));
+    ASSERT_TRUE(w.Tap("BackButton"));
+    EXPECT_EQ(move->wallNo, "USIRO");
+
+    // The ending's last screen leads back to the title, which now offers continue.
+    w.world->Find("ClearScreen");
+    move->door = 1;
+    move->Call("CLEAR_Display");
+    move->Call("OPENURL");
+    w.Frames(1);
+    ASSERT_TRUE(w.Tap("TitleLink"));
+    w.Frames(1);
+    EXPECT_EQ(w.world->SceneName(), "TitleScene");
+}
+
+}  // namespace
+}  // namespace hl::test
