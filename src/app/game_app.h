@@ -1,0 +1,62 @@
+#pragma once
+// The program put together: services, the session, the screen, and the two ways to run,
+// the interactive window loop and a scripted (or headless) run.
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "app/script.h"
+#include "app/session.h"
+#include "app/sound_tee.h"
+#include "platform/ads/simulated_ads.h"
+#include "platform/core/clock.h"
+#include "platform/core/log.h"
+#include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/mixer_sound.h"
+#include "platform/sdl/screen.h"
+#include "platform/sdl/tap_tracker.h"
+#include "platform/sdl/url_browser.h"
+
+namespace hl::app {
+
+class GameApp : public ScriptHost {
+public:
+    /// Sets everything up; on failure `error` is set and Ready() is false.
+    GameApp(const Options& options, const std::string& assetDir, std::string& error);
+    ~GameApp() override;
+    bool Ready() const { return ready_; }
+
+    /// The window until the player closes it; returns the exit code.
+    int RunWindow();
+    /// The script (or, without one, a single frame); returns the exit code.
+    int RunScripted();
+
+    // ScriptHost
+    World& CurrentWorld() override { return session_->world(); }
+    void Frame() override;
+    bool Shot(const std::string& path, std::string& error) override;
+    bool Restart(std::string& error) override;
+    std::vector<std::string> TakeSounds() override { return tee_->Take(); }
+
+private:
+    void Handle(const SDL_Event& e, bool& quit, bool& redraw);
+    bool StoreUnsaved() const { return fileStore_ && fileStore_->HasUnsavedChanges(); }
+
+    Options options_;
+    std::string assetDir_;
+    StreamLog log_;
+    std::unique_ptr<PrefStore> store_;
+    FileStore* fileStore_ = nullptr;
+    std::unique_ptr<sdl::MixerSound> mixer_;
+    std::unique_ptr<SoundTee> tee_;
+    std::unique_ptr<sdl::UrlBrowser> browser_;
+    std::unique_ptr<Clock> clock_;
+    std::unique_ptr<ads::SimulatedAds> ads_;
+    std::unique_ptr<sdl::Screen> screen_;
+    std::unique_ptr<sdl::FrameDrawer> drawer_;
+    std::unique_ptr<Session> session_;
+    sdl::TapTracker taps_;
+    bool ready_ = false;
+};
+
+}  // namespace hl::app

@@ -1,0 +1,71 @@
+// hearthlight: the game in a window, headless with a script, or checking its assets.
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <iostream>
+
+#include "app/game_app.h"
+#include "app/options.h"
+#include "app/session.h"
+#include "game/game_setup.h"
+#include "platform/sdl/asset_check.h"
+#include "platform/sdl/paths.h"
+
+namespace {
+
+int Check(const hl::app::Options& options, const std::string& assetDir) {
+    hl::ComponentRegistry registry;
+    hl::app::RegisterAllComponents(registry);
+    std::vector<std::string> dirs;
+    if (!options.fontDir.empty()) dirs.push_back(options.fontDir);
+    dirs.push_back(assetDir + "/fonts");
+    auto problems = hl::sdl::CheckAssets(registry, assetDir, hl::sdl::FontTable::Find(dirs), AddGamePlacements);
+    for (const auto& p : problems) std::cout << p << "\n";
+    return problems.empty() ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto options = hl::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
+    if (!options) {
+        std::cerr << "hearthlight: " << error << "\n" << hl::app::Usage();
+        return 2;
+    }
+    if (options->help) {
+        std::cout << hl::app::Usage();
+        return 0;
+    }
+    std::string assetDir = options->assetDir.empty() ? hl::sdl::FindAssetDirectory(HL_INSTALLED_ASSETS, HL_SOURCE_ASSETS)
+                                                     : options->assetDir;
+    if (assetDir.empty()) {
+        std::cerr << "hearthlight: cannot find the asset folder; give it with --assets DIR\n";
+        return 1;
+    }
+    // A headless run needs no display: only what SDL's software renderer uses.
+    Uint32 systems = options->headless || options->check ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
+    if (SDL_Init(systems) != 0) {
+        std::cerr << "hearthlight: cannot start SDL: " << SDL_GetError() << "\n";
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    TTF_Init();
+    int code;
+    if (options->check) {
+        code = Check(*options, assetDir);
+    } else {
+        hl::app::GameApp app(*options, assetDir, error);
+        if (!app.Ready()) {
+            std::cerr << "hearthlight: " << error << "\n";
+            code = 1;
+        } else {
+            code = options->headless || !options->scriptFile.empty() ? app.RunScripted() : app.RunWindow();
+        }
+    }
+    TTF_Quit();
+    IMG_Quit();
+    SDL_Quit();
+    return code;
+}

@@ -1,0 +1,48 @@
+#pragma once
+// One run of the game on its services: a world with the game's components, the scene
+// files, and restart (the player closing and reopening the app on the same store).
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/world.h"
+#include "platform/scene/scene_loader.h"
+
+namespace hl::app {
+
+class Session {
+public:
+    Session(Services services, std::string assetDir, std::string startScene);
+    ~Session();
+
+    /// Makes a new world and loads the start scene; false (logged) when it cannot load.
+    bool Start();
+    /// Flushes the store, destroys the world and starts again.
+    bool Restart();
+
+    World& world() { return *world_; }
+    const std::string& StartScene() const { return startScene_; }
+    SceneLoader& Loader() { return *loader_; }
+
+    /// Runs just before a world is destroyed (drop what refers to its pictures).
+    std::function<void()> beforeWorldEnds;
+    /// Runs on every new world before its scene loads (add overlays here).
+    std::function<void(World&)> onWorldMade;
+
+private:
+    void EndWorld();
+    Services services_;
+    std::string assetDir_, startScene_;
+    ComponentRegistry registry_;
+    std::unique_ptr<World> world_;
+    std::unique_ptr<SceneLoader> loader_;
+};
+
+/// Registers every component the program knows: the game's and the demo's.
+void RegisterAllComponents(ComponentRegistry& registry);
+
+/// "TitleScene" when the asset folder has it, else "Demo".
+std::string DefaultStartScene(const std::string& assetDir);
+
+}  // namespace hl::app

@@ -1,0 +1,16 @@
+#include "platform/sdl/frame_drawer.h"
+
+namespace hl::sdl {
+
+FrameDrawer::FrameDrawer(Screen& screen, DebugLog& log, DrawerOptions options)
+    : screen_(screen),
+      options_(std::move(options)),
+      text_(screen.Renderer(), options_.fonts),
+      pictures_(screen.Renderer(), text_, log, options_.assetDir, options_.pictureBudgetBytes),
+      renderer_(screen.Renderer(), pictures_, text_) {}
+
+void FrameDrawer::Draw(const World& world) {
+    renderer_.Draw(world, screen_.View(), ++frame_, options_.showHotspots);
+}
+
+}  // namespace hl::sdl

@@ -1,0 +1,142 @@
+#include "platform/sdl/raster_pool.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+namespace hl::sdl {
+namespace {
+
+bool IsSvg(const std::string& file) { return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
+
+}  // namespace
+
+SDL_Surface* RasterisePictureFile(const std::string& file, int width, int height, std::string& error) {
+    SDL_Surface* raw = nullptr;
+    if (IsSvg(file)) {
+        std::ifstream in(file, std::ios::binary);
+        if (!in) {
+            error = "cannot read " + file;
+            return nullptr;
+        }
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        std::string text = bytes.str();
+        SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+        raw = IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1));
+        SDL_RWclose(rw);
+    } else {
+        raw = IMG_Load(file.c_str());
+    }
+    if (!raw) {
+        error = file + ": " + IMG_GetError();
+        return nullptr;
+    }
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(raw, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(raw);
+    if (!argb) error = file + ": " + SDL_GetError();
+    return argb;
+}
+
+bool IsOpaque(const SDL_Surface* surface) {
+    for (int y = 0; y < surface->h; ++y) {
+        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
+RasterPool::Result RasterPool::Rasterise(const Job& job) {
+    Result r;
+    r.surface = RasterisePictureFile(job.file, job.width, job.height, r.error);
+    r.opaque = r.surface && IsOpaque(r.surface);
+    return r;
+}
+
+RasterPool::RasterPool(unsigned threads) {
+    if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency() - 1);
+    for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+}
+
+RasterPool::~RasterPool() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    for (auto& t : threads_) t.join();
+    for (auto& [id, r] : results_) SDL_FreeSurface(r.surface);
+}
+
+RasterPool::JobId RasterPool::Submit(std::string file, int width, int height) {
+    JobId id;
+    {
+        std::lock_guard lock(mutex_);
+        id = next_++;
+        queue_.push_back({id, std::move(file), width, height});
+    }
+    wake_.notify_one();
+    return id;
+}
+
+bool RasterPool::TryTake(JobId id, Result& out) {
+    std::lock_guard lock(mutex_);
+    auto it = results_.find(id);
+    if (it == results_.end()) return false;
+    out = std::move(it->second);
+    results_.erase(it);
+    return true;
+}
+
+RasterPool::Result RasterPool::Take(JobId id) {
+    std::unique_lock lock(mutex_);
+    auto queued = std::find_if(queue_.begin(), queue_.end(), [&](const Job& j) { return j.id == id; });
+    if (queued != queue_.end()) {
+        Job job = std::move(*queued);
+        queue_.erase(queued);
+        lock.unlock();
+        return Rasterise(job);
+    }
+    done_.wait(lock, [&] { return results_.count(id) > 0; });
+    Result out = std::move(results_[id]);
+    results_.erase(id);
+    return out;
+}
+
+void RasterPool::Abandon(JobId id) {
+    std::lock_guard lock(mutex_);
+    if (auto it = results_.find(id); it != results_.end()) {
+        SDL_FreeSurface(it->second.surface);
+        results_.erase(it);
+    } else {
+        abandoned_[id] = true;
+    }
+}
+
+void RasterPool::Work() {
+    for (;;) {
+        Job job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [&] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = std::move(queue_.front());
+            queue_.pop_front();
+        }
+        Result r = Rasterise(job);
+        {
+            std::lock_guard lock(mutex_);
+            if (abandoned_.erase(job.id)) {
+                SDL_FreeSurface(r.surface);
+                continue;
+            }
+            results_[job.id] = std::move(r);
+        }
+        done_.notify_all();
+    }
+}
+
+}  // namespace hl::sdl

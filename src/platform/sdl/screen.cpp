@@ -1,0 +1,96 @@
+#include "platform/sdl/screen.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+
+namespace hl::sdl {
+namespace {
+
+// A portrait window that fits the display with room for its frame.
+void DefaultWindowSize(int& w, int& h) {
+    SDL_Rect usable;
+    int maxH = SDL_GetDisplayUsableBounds(0, &usable) == 0 ? usable.h * 9 / 10 : 960;
+    h = std::clamp(maxH, 320, 960);
+    w = h * 9 / 16;
+}
+
+}  // namespace
+
+std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& error) {
+    std::unique_ptr<Screen> s(new Screen);
+    if (options.headless) {
+        int w = options.width > 0 ? options.width : 720, h = options.height > 0 ? options.height : 1280;
+        s->surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+        if (s->surface_) s->renderer_ = SDL_CreateSoftwareRenderer(s->surface_);
+    } else {
+        int w = options.width, h = options.height;
+        if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
+        // The software renderer straight to the window's surface, without a GL stack.
+        if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+        Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        s->window_ = SDL_CreateWindow("Hearthlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        if (s->window_) {
+            Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+            s->renderer_ = SDL_CreateRenderer(s->window_, -1, kind | SDL_RENDERER_PRESENTVSYNC);
+            if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
+        }
+    }
+    if (!s->renderer_) {
+        error = std::string("cannot open the screen: ") + SDL_GetError();
+        return nullptr;
+    }
+    return s;
+}
+
+Screen::~Screen() {
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+    if (window_) SDL_DestroyWindow(window_);
+}
+
+CanvasView Screen::View() const {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    return CanvasView(w, h);
+}
+
+std::optional<Vec2> Screen::PointToCanvas(float x, float y) const {
+    CanvasView view = View();
+    int ww = view.PixelWidth(), wh = view.PixelHeight();
+    if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+    // Window points and output pixels differ on high-density screens.
+    return view.ToCanvas(x * view.PixelWidth() / std::max(ww, 1), y * view.PixelHeight() / std::max(wh, 1));
+}
+
+std::optional<Vec2> Screen::TouchToCanvas(float nx, float ny) const {
+    CanvasView view = View();
+    return view.ToCanvas(nx * view.PixelWidth(), ny * view.PixelHeight());
+}
+
+void Screen::Present() { SDL_RenderPresent(renderer_); }
+
+bool Screen::Vsync() const {
+    SDL_RendererInfo info;
+    return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);
+}
+
+void Screen::ToggleFullscreen() {
+    if (!window_) return;
+    bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+bool Screen::SavePng(const std::string& path, std::string& error) const {
+    CanvasView view = View();
+    SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, view.PixelWidth(), view.PixelHeight(), 32,
+                                                       SDL_PIXELFORMAT_ARGB8888);
+    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) error = "cannot write " + path + ": " + SDL_GetError();
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+}  // namespace hl::sdl
