@@ -17,14 +17,6 @@ namespace {
 const char* kGameScene = R"(
 scene: GameScene
 objects:
-  - name: MoveManager
-    components: {MoveManager: {}}
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: AdMobBanner
     components: {AdMobBanner: {Android_Banner: "sim-banner"}}
     children:

@@ -22,10 +22,6 @@ objects:
   - name: Page
     active: false
     image: {color: "#000000"}
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
   - name: AdmobReward
     components: {AdmobReward: {A: A, Android_Reward: "sim-reward"}}
   - name: A

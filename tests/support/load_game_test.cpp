@@ -7,18 +7,12 @@
 namespace hl::test {
 namespace {
 
-TEST(LoadGame, FillsEveryRequiredFieldSoAManagersOnlySceneLoads) {
+TEST(LoadGame, FillsRequiredFieldsAndTheManagersAMoveManagerFinds) {
     TestWorld t;
     ASSERT_TRUE(t.LoadGame(R"(
 objects:
   - name: MoveManager
     components: {MoveManager: {}}
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
 )"));
     auto& m = t.Get<MoveManager>("MoveManager");
     EXPECT_EQ(m.Fade_Sp.size(), 14u);
@@ -26,6 +20,9 @@ objects:
     EXPECT_EQ(m.unlock->name, "unlock");
     EXPECT_TRUE(m.move);
     t.Frames(2);
+    EXPECT_EQ(m.conect2.get(), &t.Object("ItemManager"));
+    EXPECT_EQ(m.conect3.get(), &t.Object("ButtonPassManager"));
+    EXPECT_EQ(m.conect4.get(), &t.Object("AdmobReward"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <functional>
+#include <set>
 #include <random>
 #include <regex>
 
@@ -146,10 +147,39 @@ void FillList(TestWorld& t, YAML::Node list, YAML::Node extraObjects) {
     }
 }
 
+void CollectNames(const YAML::Node& list, std::set<std::string>& names, std::set<std::string>& types) {
+    if (!list || !list.IsSequence()) return;
+    for (const auto& o : list) {
+        if (!o.IsMap()) continue;
+        if (o["name"]) names.insert(o["name"].as<std::string>());
+        if (o["components"] && o["components"].IsMap())
+            for (const auto& kv : o["components"]) types.insert(kv.first.as<std::string>());
+        CollectNames(o["children"], names, types);
+    }
+}
+
 }  // namespace
 
 bool TestWorld::LoadGame(const std::string& yaml, const std::string& name) {
     YAML::Node doc = YAML::Load(yaml);
+    // Add every object a component finds by name that the text leaves out, when a
+    // component of that very name exists ("ItemManager" for MoveManager, and so on).
+    for (bool added = true; added;) {
+        added = false;
+        std::set<std::string> names, types;
+        CollectNames(doc["objects"], names, types);
+        for (const auto& typeName : types)
+            if (const ComponentType* type = registry.Find(typeName))
+                for (const auto& wanted : type->lookups)
+                    if (!names.count(wanted) && registry.Find(wanted)) {
+                        YAML::Node o;
+                        o["name"] = wanted;
+                        o["components"][wanted] = YAML::Node(YAML::NodeType::Map);
+                        doc["objects"].push_back(o);
+                        names.insert(wanted);
+                        added = true;
+                    }
+    }
     YAML::Node extra(YAML::NodeType::Sequence);
     FillList(*this, doc["objects"], extra);
     for (auto o : extra) doc["objects"].push_back(o);

@@ -38,8 +38,9 @@ public:
     /// Loads a scene like Load, first filling in every field the scene must set but the
     /// text leaves out: objects parked far off the canvas, distinct generated pictures
     /// (as many as the field needs), and sounds named after their field ("unlock" for
-    /// MoveManager.unlock). Objects whose components need a sound player get one. So a
-    /// test scene states only what its test is about.
+    /// MoveManager.unlock). Objects whose components need a sound player get one, and an
+    /// object a component finds by name ("ItemManager") is added with its component when
+    /// the text leaves it out. So a test scene states only what its test is about.
     bool LoadGame(const std::string& yaml, const std::string& name = "test.yaml");
     /// The problems of a scene text, as "file:line:column: message".
     std::vector<std::string> Problems(const std::string& yaml, const std::string& name = "test.yaml");

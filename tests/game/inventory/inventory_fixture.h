@@ -34,12 +34,6 @@ protected:
         for (int k = 1; k <= 3; ++k) t.MakePictures("pics/coin" + std::to_string(k) + "_{0..3}.svg");
         ASSERT_TRUE(t.LoadGame(R"(
 objects:
-  - name: MoveManager
-    components: {MoveManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: ItemManager
     components:
       ItemManager:

@@ -26,13 +26,7 @@ objects:
         Congratulation: Congrats
         OPENURL_Gamen: FinalScreen
 )" + (storeLink.empty() ? "" : "      StoreLink: " + storeLink + "\n") +
-           R"(  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
-  - name: Door
+           R"(  - name: Door
     position: [0, -500]
     size: [100, 100]
     tap: [MoveManager.AApushButton_Door]

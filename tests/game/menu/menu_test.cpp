@@ -15,12 +15,6 @@ const char* kScene = R"(
 objects:
   - name: MoveManager
     components: {MoveManager: {Menu_Go: Menu, BGMON_Go: MusicOn, BGMOFF_Go: MusicOff, BGM: Music}}
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: Music
     music: sounds/music.wav
   - name: MenuButton

@@ -21,12 +21,6 @@ objects:
         Kouryaku_Sp: "page/{00..25}.svg"
         KouryakuPageButton1_Go: Previous
         KouryakuPageButton2_Go: Next
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: Entry
     position: [0, -500]
     size: [80, 80]

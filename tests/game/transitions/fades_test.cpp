@@ -104,12 +104,6 @@ TEST_F(Fades, ATouchThroughCoverLetsTheTapReachTheControlBeneath) {
 objects:
   - name: MoveManager
     components: {MoveManager: {Menu_Go: Menu}}
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: Menu
     active: false
   - name: MenuButton

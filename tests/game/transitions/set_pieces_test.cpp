@@ -28,12 +28,6 @@ objects:
         Fade_Sp: "strip/{00..13}.svg"
         Clear_fadeout: ClearFadeout
         Title_Clear: TitleClear
-  - name: ItemManager
-    components: {ItemManager: {}}
-  - name: ButtonPassManager
-    components: {ButtonPassManager: {}}
-  - name: AdmobReward
-    components: {AdmobReward: {}}
   - name: Tree
     position: [0, 400]
     image: tree/0.svg
