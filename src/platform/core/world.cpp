@@ -250,7 +250,7 @@ bool World::NeedsFrames() const {
     if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
         return true;
     {
-        std::lock_guard lock(const_cast<std::mutex&>(postedMutex_));
+        std::lock_guard lock(postedMutex_);
         if (!posted_.empty()) return true;
     }
     return std::any_of(roots_.begin(), roots_.end(), [](const auto& r) {

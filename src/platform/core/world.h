@@ -139,7 +139,7 @@ private:
     std::vector<Overlay*> overlays_;
     std::vector<std::weak_ptr<GameObject>> doomed_;
     std::string sceneName_, backControl_, pendingScene_;
-    std::mutex postedMutex_;
+    mutable std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     SoundRef music_ = nullptr;
     double now_ = 0, frameSeconds_ = 0;
