@@ -95,9 +95,11 @@ void BM_StartDemoToFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartDemoToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
 
-// A full view under 40 objects: pictures, plain rects and text lines.
+// The game screen's shape: the full-screen frame background, a full 700 x 600 view in
+// the view window, and 40 objects over them: pictures, plain rects and text lines.
 std::string BusyScreen() {
-    std::string y = "objects:\n  - name: View\n    size: [720, 1280]\n    image: pictures/demo/view_window.svg\n";
+    std::string y = "objects:\n  - name: Frame\n    image: pictures/frame/background.svg\n"
+                    "  - name: View\n    position: [0, 230]\n    image: pictures/pieces/walls/room_wall.svg\n";
     for (int i = 0; i < 40; ++i) {
         std::string n = std::to_string(i), x = std::to_string(-300 + (i % 5) * 150), yy = std::to_string(-560 + (i / 5) * 150);
         y += "  - name: O" + n + "\n    position: [" + x + ", " + yy + "]\n";

@@ -40,11 +40,26 @@ SDL_Surface* RasterisePictureFile(const std::string& file, int width, int height
     return argb;
 }
 
-bool IsOpaque(const SDL_Surface* surface) {
-    for (int y = 0; y < surface->h; ++y) {
-        auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
-        for (int x = 0; x < surface->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
+bool MakeOpaque(SDL_Surface* surface) {
+    const int w = surface->w, h = surface->h;
+    auto row = [&](int y) { return reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch); };
+    auto ring = [&](int x, int y) { return x == 0 || y == 0 || x == w - 1 || y == h - 1; };
+    for (int y = 0; y < h; ++y) {
+        const Uint32* r = row(y);
+        for (int x = 0; x < w; ++x) {
+            Uint32 alpha = r[x] >> 24;
+            if (alpha == 0xff) continue;
+            // Rasterising antialiases the very edge of a picture that fills its box.
+            if (!ring(x, y) || alpha < 0x80) return false;
+        }
+    }
+    for (int x = 0; x < w; ++x) {
+        row(0)[x] |= 0xff000000u;
+        row(h - 1)[x] |= 0xff000000u;
+    }
+    for (int y = 0; y < h; ++y) {
+        row(y)[0] |= 0xff000000u;
+        row(y)[w - 1] |= 0xff000000u;
     }
     return true;
 }
@@ -52,7 +67,7 @@ bool IsOpaque(const SDL_Surface* surface) {
 RasterPool::Result RasterPool::Rasterise(const Job& job) {
     Result r;
     r.surface = RasterisePictureFile(job.file, job.width, job.height, r.error);
-    r.opaque = r.surface && IsOpaque(r.surface);
+    r.opaque = r.surface && MakeOpaque(r.surface);
     return r;
 }
 

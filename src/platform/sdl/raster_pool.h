@@ -18,8 +18,10 @@ namespace hl::sdl {
 /// Returns nullptr with `error` set on failure. Safe to call from any thread.
 SDL_Surface* RasterisePictureFile(const std::string& file, int width, int height, std::string& error);
 
-/// Whether every pixel of an ARGB8888 surface is fully opaque.
-bool IsOpaque(const SDL_Surface* surface);
+/// Whether an ARGB8888 surface can be drawn without blending: every pixel inside is fully
+/// opaque and the outermost ring is at most antialiased, not see-through. Such a ring is
+/// made fully opaque, so a picture that fills its box is copied with crisp edges.
+bool MakeOpaque(SDL_Surface* surface);
 
 class RasterPool {
 public:
