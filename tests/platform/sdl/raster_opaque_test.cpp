@@ -26,11 +26,12 @@ TEST(MakeOpaque, AcceptsOnlyAnAntialiasedRim) {
     for (const auto& c : cases) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 8, 8, 32, SDL_PIXELFORMAT_ARGB8888);
         SDL_FillRect(s, nullptr, 0xff336699);
-        if (c.x >= 0)
-            static_cast<Uint32*>(s->pixels)[c.y * s->pitch / 4 + c.x] = (c.alpha << 24) | 0x336699;
+        Uint32* pixel = c.x >= 0 ? static_cast<Uint32*>(s->pixels) + (c.y * s->pitch / 4 + c.x) : nullptr;
+        if (pixel) *pixel = (c.alpha << 24) | 0x336699;
         EXPECT_EQ(MakeOpaque(s), c.opaque) << c.what;
-        if (c.opaque && c.x >= 0)
-            EXPECT_EQ(static_cast<Uint32*>(s->pixels)[c.y * s->pitch / 4 + c.x] >> 24, 0xffu) << c.what;
+        if (c.opaque && pixel) {
+            EXPECT_EQ(*pixel >> 24, 0xffu) << c.what;
+        }
         SDL_FreeSurface(s);
     }
 }
