@@ -84,6 +84,25 @@ TEST_F(Program, StopsAtTheFailingLineWithItsReason) {
     EXPECT_NE(r.out.find(Path("demo.script") + ":3: expect DemoSwitch.view 0: is 1"), std::string::npos) << r.out;
 }
 
+// The shipped game end to end: a new game from the title, the menu's music switch, then
+// closing and reopening the app and continuing the stored game.
+TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
+    std::string assets = SourceDir() + "/assets";
+    EXPECT_EQ(Start({"--check", "--assets", assets}).code, 0);
+    std::string script =
+        "wait 3\n"
+        "tap NewGameButton\nexpect sound game_start\n"
+        "wait 5.2\nexpect MoveManager.wallNo MAE\nexpect store KEY_DATE2 1\nexpect store KEY_T1OPEN 0\n"
+        "tap MenuButton\nexpect shown Menu\ntap @MoveManager.AAAABGM_ONOFF\nexpect MoveManager.BGMOFF_In 1\n"
+        "expect hidden BGM\nrestart\n"
+        "wait 3\ntap NewGameButton\nexpect shown NewGameCheck\ntap NewGameNo\n"
+        "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 0\n"
+        "expect shown BGM\nexpect store KEY_DATE2 1\n";
+    Outcome r = Start({"--headless", "--ads", "off", "--assets", assets, "--prefs", Path("game.prefs"), "--script",
+                       Write("game.script", script)});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
 TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);
