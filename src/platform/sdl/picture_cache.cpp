@@ -66,6 +66,7 @@ void PictureCache::Want(PictureRef picture, int width, int height) {
     Size size = Clamp(picture, width, height);
     wanted_.push_back({picture, size});
     Slot& slot = e.sizes[size];
+    slot.lastWanted = frame_;
     if (slot.texture) return;
     if (!slot.neededSince) {
         slot.neededSince = frame_;
@@ -148,7 +149,8 @@ void PictureCache::Accept(PictureRef picture, Entry& e, Size size, RasterPool::R
 void PictureCache::DropUnusedSizes(Entry& e) {
     for (auto it = e.sizes.begin(); it != e.sizes.end();) {
         Slot& slot = it->second;
-        if (slot.texture && slot.lastDrawn < frame_ && !slot.job) {
+        // A size this frame asked for stays, drawn yet or not.
+        if (slot.texture && slot.lastDrawn < frame_ && slot.lastWanted < frame_ && !slot.job) {
             Release(slot);
             it = e.sizes.erase(it);
         } else {

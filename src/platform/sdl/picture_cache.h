@@ -76,6 +76,7 @@ private:
         SDL_Texture* texture = nullptr;
         size_t bytes = 0;
         uint64_t lastDrawn = 0;
+        uint64_t lastWanted = 0;  ///< the last frame that asked for this size
         bool opaque = false;
         std::optional<RasterPool::JobId> job;
         uint64_t since = 0;                   ///< the frame that first asked for it
