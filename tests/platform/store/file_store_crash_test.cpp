@@ -75,11 +75,13 @@ TEST(FileStoreCrash, AKilledWriterAlwaysLeavesOneOfItsSavedStates) {
             RunChild(path, fds[1]);
         }
         ::close(fds[1]);
-        // Mostly kill within the child's save loop: wait for its first announcement, then
-        // a random while. One kill in eight comes at once, during start-up and open.
+        // Mostly kill within the child's save loop: wait for one to three announcements
+        // (from the second on, a save has completed, however slow the machine), then a
+        // random while. One kill in eight comes at once, during start-up and open.
         int announced = 0, last = -1;
-        if (random() % 8 != 0 && ::read(fds[0], &announced, sizeof announced) == static_cast<ssize_t>(sizeof announced))
-            last = announced;
+        const int waitFor = random() % 8 == 0 ? 0 : 1 + static_cast<int>(random() % 3);
+        for (int i = 0; i < waitFor; ++i)
+            if (::read(fds[0], &announced, sizeof announced) == static_cast<ssize_t>(sizeof announced)) last = announced;
         SleepMicroseconds(delayUs(random));
         ASSERT_EQ(::kill(pid, SIGKILL), 0);
         int status = 0;
