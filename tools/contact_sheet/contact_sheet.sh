@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# Writes a contact sheet of the house's views as the game draws them, and one of the item
+# close-ups, so every view can be looked at side by side.
+#   tools/contact_sheet/contact_sheet.sh BUILD_DIR OUT_DIR [--prefs FILE] [VIEW_ID...]
+# BUILD_DIR is a build with the game (any preset); OUT_DIR gets views/ID.png, views.png,
+# closeups/NN.png and closeups.png. --prefs starts from a copy of a stored game, so views
+# can be seen in a later state; without it they show a new game. Needs ImageMagick.
+set -euo pipefail
+build=${1:?usage: contact_sheet.sh BUILD_DIR OUT_DIR [--prefs FILE] [VIEW_ID...]}
+out=${2:?usage: contact_sheet.sh BUILD_DIR OUT_DIR [--prefs FILE] [VIEW_ID...]}
+shift 2
+here=$(cd "$(dirname "$0")" && pwd)
+assets=$here/../../assets
+prefs=""
+if [ "${1:-}" = "--prefs" ]; then prefs=${2:?--prefs needs a file}; shift 2; fi
+ids=("$@")
+if [ ${#ids[@]} -eq 0 ]; then
+  # Every view, in board order, as the house file includes them.
+  mapfile -t ids < <(sed -n 's|^ *- include: game/views/\(.*\)\.yaml$|\1|p' "$assets/scenes/game/house.yaml")
+fi
+export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+mkdir -p "$out/views" "$out/closeups"
+if [ -n "$prefs" ]; then cp "$prefs" "$work/game.prefs"; fi
+
+{
+  echo "wait 0.1"
+  for id in "${ids[@]}"; do
+    echo "set MoveManager.wallNo $id"
+    echo "call MoveManager.Display"
+    echo "wait 0.1"
+    echo "shot $work/$id.png"
+  done
+} > "$work/sheet.script"
+"$build/hearthlight" --headless --mute --ads off --window 720x1280 --scene GameScene \
+  --assets "$assets" --prefs "$work/game.prefs" --script "$work/sheet.script"
+
+# The view window lies at canvas (0, 230), 700 x 600: pixels 10..710 x 110..710 at 720 x 1280.
+tiles=()
+for id in "${ids[@]}"; do
+  /usr/bin/convert "$work/$id.png" -crop 700x600+10+110 +repage "$out/views/$id.png"
+  tiles+=(-label "$id" "$out/views/$id.png")
+done
+/usr/bin/montage "${tiles[@]}" -tile 6x -geometry 350x300+6+6 -background '#0b1426' -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  -fill '#fff4c7' -pointsize 18 "$out/views.png"
+
+# Close-ups: each picture on the close-up panel, centred at (350, 290) as the game lays it.
+tiles=()
+for pic in "$assets"/pictures/items/closeup_*.svg; do
+  n=$(basename "$pic" .svg); n=${n#closeup_}
+  "$build/tools/svgrender/svgrender" "$out/closeups/$n.png" "$assets/pictures/frame/closeup_panel.svg" \
+    "$pic@$(( 350 - $(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 )),$(( 290 - $(sed -n 's/.*<svg[^>]* height="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 ))"
+  tiles+=(-label "$n" "$out/closeups/$n.png")
+done
+/usr/bin/montage "${tiles[@]}" -tile 8x -geometry 280x240+6+6 -background '#0b1426' -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
+  -fill '#fff4c7' -pointsize 18 "$out/closeups.png"
+echo "wrote $out/views.png (${#ids[@]} views) and $out/closeups.png"
