@@ -171,12 +171,12 @@ bool TestWorld::LoadGame(const std::string& yaml, const std::string& name) {
         for (const auto& typeName : types)
             if (const ComponentType* type = registry.Find(typeName))
                 for (const auto& wanted : type->lookups)
-                    if (!names.count(wanted) && registry.Find(wanted)) {
+                    if (!names.count(wanted.object) && registry.Find(wanted.type)) {
                         YAML::Node o;
-                        o["name"] = wanted;
-                        o["components"][wanted] = YAML::Node(YAML::NodeType::Map);
+                        o["name"] = wanted.object;
+                        o["components"][wanted.type] = YAML::Node(YAML::NodeType::Map);
                         doc["objects"].push_back(o);
-                        names.insert(wanted);
+                        names.insert(wanted.object);
                         added = true;
                     }
     }

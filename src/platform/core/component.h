@@ -43,13 +43,19 @@ struct OperationInfo {
     std::function<void(Component&)> run;
 };
 
+/// An object a component finds by name at scene start, and the component it reads there.
+struct Lookup {
+    std::string object;  ///< the object's name; the scene must hold exactly one
+    std::string type;    ///< the component type that object must carry
+};
+
 /// Everything the engine knows of one component class.
 struct ComponentType {
     std::string name;
     std::function<std::shared_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    std::vector<std::string> lookups;  ///< object names it finds at scene start; must exist once
+    std::vector<Lookup> lookups;       ///< objects it finds at scene start, with what they carry
     bool needsSoundPlayer = false;     ///< its object must carry a sound player
     bool needsImage = false;           ///< its object must carry an image element
 
@@ -100,9 +106,11 @@ public:
         type_.operations.push_back({std::move(name), [run = std::move(run)](Component& c) { run(static_cast<T&>(c)); }});
         return *this;
     }
-    /// An object name the component finds at scene start.
-    TypeBuilder& Finds(std::string objectName) {
-        type_.lookups.push_back(std::move(objectName));
+    /// An object the component finds by name at scene start and reads a `C` on; the scene
+    /// must hold exactly one object of that name, carrying a `C`.
+    template <class C>
+    TypeBuilder& Finds(std::string objectName = C::kTypeName) {
+        type_.lookups.push_back({std::move(objectName), C::kTypeName});
         return *this;
     }
     TypeBuilder& NeedsSoundPlayer() { type_.needsSoundPlayer = true; return *this; }
@@ -113,7 +121,8 @@ private:
 };
 
 /// Component classes by name. `T` provides `static constexpr const char* kTypeName` and
-/// `static void Describe(TypeBuilder<T>&)`.
+/// `static void Describe(TypeBuilder<T>&)`. A type, field or operation name registered twice
+/// is a programming error: `Add` throws std::logic_error naming it.
 class ComponentRegistry {
 public:
     template <class T>

@@ -599,12 +599,19 @@ private:
                 Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have a sound_player");
             if (type.needsImage && !pc.object->image)
                 Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have an image");
-            for (const auto& name : type.lookups) {
-                auto it = byName_.find(name);
+            for (const auto& lookup : type.lookups) {
+                auto it = byName_.find(lookup.object);
                 size_t n = it == byName_.end() ? 0 : it->second.size();
-                if (n != 1)
-                    Problem(pc.where, type.name + " finds the object \"" + name + "\" at scene start, but the scene has " +
-                                          std::to_string(n));
+                if (n != 1) {
+                    Problem(pc.where, type.name + " finds the object \"" + lookup.object +
+                                          "\" at scene start, but the scene has " + std::to_string(n));
+                } else if (!it->second[0]->GetComponent(lookup.type)) {
+                    // The component reads a `lookup.type` there; without one it would follow a null link.
+                    const Where& ow = objectWhere_[it->second[0]];
+                    Problem(pc.where, type.name + " finds \"" + lookup.object + "\" and reads its " + lookup.type +
+                                          ", but the object at " + *ow.file + ":" + std::to_string(ow.mark.line + 1) +
+                                          " has no " + lookup.type + " component");
+                }
             }
         }
     }

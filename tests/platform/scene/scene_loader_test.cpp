@@ -13,6 +13,7 @@ protected:
         Probe::sharedLog.clear();
         t.registry.Add<Probe>();
         t.registry.Add<Strict>();
+        t.registry.Add<PassThrough>();
         t.MakePictures("pics/p{0..13}.svg", 50, 40);
         t.MakeSound("sounds/ding.wav");
         t.loader->AddPlacement("slot", [](std::string_view key) -> std::optional<Vec2> {
@@ -115,6 +116,10 @@ const Fault kFaults[] = {
      "test.yaml:5:33: time must be greater than 0"},
     {"looked-up object missing", "objects:\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 1, six: [A,A,A,A,A,A]}}\n",
      "test.yaml:4:18: Strict finds the object \"Manager\" at scene start, but the scene has 0"},
+    {"looked-up object without the component read there",
+     "objects:\n  - name: Manager\n  - name: A\n    sound_player: true\n    components: {Strict: {time: 1, six: [A,A,A,A,A,A]}}\n",
+     "test.yaml:5:18: Strict finds \"Manager\" and reads its PassThrough, but the object at test.yaml:2 has no PassThrough "
+     "component"},
     {"sound player missing", "objects:\n  - name: Manager\n  - name: A\n    components: {Strict: {time: 1, six: [A,A,A,A,A,A]}}\n",
      "test.yaml:4:18: Strict needs its object \"A\" to have a sound_player"},
     {"bad colour", "objects:\n  - name: A\n    image: {color: red}\n", "test.yaml:3:20: colour \"red\" must be #rrggbb"},
