@@ -61,7 +61,25 @@ void TestWorld::MakePictures(const std::string& pattern, float w, float h) {
 void TestWorld::MakeSound(const std::string& path) {
     fs::path p = fs::path(root_) / path;
     fs::create_directories(p.parent_path());
-    std::ofstream(p) << "RIFF";
+    // A tenth of a second of 8 kHz 16-bit mono silence: a header the sound check accepts.
+    const uint32_t dataBytes = 1600;
+    auto le = [](std::ostream& out, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    std::ofstream out(p, std::ios::binary);
+    out << "RIFF";
+    le(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    le(out, 16, 4);
+    le(out, 1, 2);      // PCM
+    le(out, 1, 2);      // channels
+    le(out, 8000, 4);   // rate
+    le(out, 16000, 4);  // bytes a second
+    le(out, 2, 2);      // block
+    le(out, 16, 2);     // bits
+    out << "data";
+    le(out, dataBytes, 4);
+    out << std::string(dataBytes, '\0');
 }
 
 void TestWorld::MakeSceneFile(const std::string& relPath, const std::string& yaml) {
