@@ -144,8 +144,11 @@ void FillComponents(TestWorld& t, YAML::Node object, YAML::Node extraObjects) {
                         fields[f.name].push_back(placeholder("auto_" + stem + "_" + std::to_string(i)));
                     break;
                 case FieldKind::PictureList:
+                    // The roles a lock's answer names come first, so the list passes the load.
                     for (size_t i = 0; i < count; ++i)
-                        fields[f.name].push_back(picture("auto/" + stem + "_" + std::to_string(i) + ".svg"));
+                        fields[f.name].push_back(picture("auto/" + stem + "_" + std::to_string(i) + "_" +
+                                                         (i < f.roles.size() ? f.roles[i] : "n" + std::to_string(i)) +
+                                                         ".svg"));
                     break;
                 case FieldKind::IntList:
                     for (size_t i = 0; i < count; ++i) fields[f.name].push_back(0);

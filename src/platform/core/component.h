@@ -2,11 +2,13 @@
 // Components: plain classes with public fields and parameterless operations, registered
 // under their exact names so scene files can set the fields and bind the operations, and
 // delayed calls can name an operation by its string.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,12 +32,22 @@ struct FieldInfo {
     bool required = false;        ///< the scene must set it
     size_t minCount = 0;          ///< lists: the scene's list has at least this many entries
     std::optional<double> above;  ///< numbers: the scene's value must be greater than this
+    /// Picture lists: roles (see PictureRole) the scene's list must hold, each exactly once
+    /// among its first `rolesAmong` entries; a lock's answer names its pictures this way.
+    std::vector<std::string> roles;
+    size_t rolesAmong = 0;
 
     FieldInfo& Required() { required = true; return *this; }
     /// The scene must set a list of at least `n` entries.
     FieldInfo& AtLeast(size_t n) { required = true; minCount = n; return *this; }
     /// The scene must set a number greater than `limit`.
     FieldInfo& GreaterThan(double limit) { required = true; above = limit; return *this; }
+    /// The scene's picture list must hold one picture of `role` among its first `among` entries.
+    FieldInfo& HasRole(std::string role, size_t among) {
+        if (std::find(roles.begin(), roles.end(), role) == roles.end()) roles.push_back(std::move(role));
+        rolesAmong = rolesAmong ? std::min(rolesAmong, among) : among;
+        return *this;
+    }
 };
 
 struct OperationInfo {
@@ -112,6 +124,12 @@ public:
     TypeBuilder& Finds(std::string objectName = C::kTypeName) {
         type_.lookups.push_back({std::move(objectName), C::kTypeName});
         return *this;
+    }
+    /// A field registered before, to add a rule to it; an unknown name is a programming error.
+    FieldInfo& FieldNamed(std::string_view name) {
+        for (auto& f : type_.fields)
+            if (f.name == name) return f;
+        throw std::logic_error(type_.name + " has no field \"" + std::string(name) + "\"");
     }
     TypeBuilder& NeedsSoundPlayer() { type_.needsSoundPlayer = true; return *this; }
     TypeBuilder& NeedsImage() { type_.needsImage = true; return *this; }

@@ -141,6 +141,15 @@ std::optional<Vec2> ReadImageSize(const std::string& file, std::string* error) {
     return size;
 }
 
+std::string_view PictureRole(PictureRef picture) {
+    if (!picture) return {};
+    std::string_view stem(picture->path);
+    if (auto slash = stem.rfind('/'); slash != std::string_view::npos) stem.remove_prefix(slash + 1);
+    if (auto dot = stem.rfind('.'); dot != std::string_view::npos) stem = stem.substr(0, dot);
+    if (auto underscore = stem.rfind('_'); underscore != std::string_view::npos) stem.remove_prefix(underscore + 1);
+    return stem;
+}
+
 PictureLibrary::PictureLibrary(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
 PictureRef PictureLibrary::Get(const std::string& path, std::string* error) {

@@ -596,8 +596,10 @@ private:
                         if (!ok) Problem(MarkOr(n, pf.where), error);
                         out.push_back(p);
                         return ok;
-                    }))
+                    })) {
+                    CheckRoles(info, out, pf.where);
                     *static_cast<std::vector<PictureRef>*>(at) = std::move(out);
+                }
                 break;
             }
             case FieldKind::IntList: {
@@ -611,6 +613,19 @@ private:
                     *static_cast<std::vector<int32_t>*>(at) = std::move(out);
                 break;
             }
+        }
+    }
+
+    /// Each role the field asks for (a lock's answer) names one picture of the turning part.
+    void CheckRoles(const FieldInfo& info, const std::vector<PictureRef>& list, const Where& where) {
+        size_t among = std::min(info.rolesAmong, list.size());
+        for (const auto& role : info.roles) {
+            size_t n = static_cast<size_t>(std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(among),
+                                                         [&](PictureRef p) { return PictureRole(p) == role; }));
+            if (n != 1)
+                Problem(where, info.name + " needs one picture of role \"" + role + "\" among its first " +
+                                   std::to_string(info.rolesAmong) + " entries (an answer names it), has " +
+                                   std::to_string(n));
         }
     }
 
