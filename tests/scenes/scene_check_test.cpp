@@ -38,7 +38,7 @@ protected:
                 waived.insert(key);
                 continue;
             }
-            EXPECT_TRUE(r.Reachable()) << place << ": the control \"" << r.object->Name() << "\" " << r.Problem()
+            EXPECT_TRUE(r.Reachable()) << place << ": the control \"" << r.object->Name() << "\": " << r.Problem()
                                        << " (reach it, or list \"" << key << " <reason>\" under [reach exceptions])";
         }
     }
@@ -104,7 +104,7 @@ TEST_F(SceneCheck, EveryControlAPlayerMustReachCanBeReached) {
             waived.insert(key);
             continue;
         }
-        EXPECT_TRUE(r.Reachable()) << "frame: the control \"" << r.object->Name() << "\" " << r.Problem();
+        EXPECT_TRUE(r.Reachable()) << "frame: the control \"" << r.object->Name() << "\": " << r.Problem();
     }
     // Each drawn view's own controls, with the view shown.
     auto& move = *w.world->Find("MoveManager")->GetComponent<MoveManager>();
@@ -116,8 +116,12 @@ TEST_F(SceneCheck, EveryControlAPlayerMustReachCanBeReached) {
         w.Frames(1);
         ExpectReachable(std::string(view), w.world->Find("View_" + std::string(view)), window);
     }
-    for (const auto& [key, why] : Lists().reachExceptions)
+    // An exception waits for its view while that is undrawn; after that it must be needed.
+    for (const auto& [key, why] : Lists().reachExceptions) {
+        std::string place = key.substr(0, key.find(' '));
+        if (BoardPosition(place) && !Drawn(*w.world, place)) continue;
         EXPECT_TRUE(waived.count(key)) << key << " is listed under [reach exceptions] but is reachable or gone: remove it";
+    }
 }
 
 /// The view an object lies in, or "" while it waits outside every view.
