@@ -24,28 +24,28 @@ bool ReadRegularFile(const std::string& file, size_t maxBytes, std::string& text
     std::error_code ec;
     auto status = std::filesystem::status(file, ec);
     if (ec || !std::filesystem::exists(status)) {
-        error = "cannot read " + file;
+        error = "cannot be read";
         return false;
     }
     if (!std::filesystem::is_regular_file(status)) {
-        error = file + " is not a regular file";
+        error = "not a regular file";
         return false;
     }
     auto size = std::filesystem::file_size(file, ec);
     if (ec || size > maxBytes) {
-        error = file + " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+        error = "larger than " + std::to_string(maxBytes >> 20) + " MB";
         return false;
     }
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        error = "cannot read " + file;
+        error = "cannot be read";
         return false;
     }
     std::ostringstream all;
     all << in.rdbuf();
     text = std::move(all).str();
     if (text.size() > maxBytes) {
-        error = file + " is larger than " + std::to_string(maxBytes >> 20) + " MB";
+        error = "larger than " + std::to_string(maxBytes >> 20) + " MB";
         return false;
     }
     return true;

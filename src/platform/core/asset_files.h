@@ -12,8 +12,9 @@ namespace hl {
 /// Largest position a scene may give, in canvas units (the view board spans a few tens of
 /// thousands).
 inline constexpr float kMaxCoordinate = 100000;
-/// Largest side of a rect as drawn (size times every scale above it) and of a picture.
-inline constexpr float kMaxExtent = 8192;
+/// Largest side of a rect as drawn (size times every scale above it) and of a picture:
+/// twice the canvas's height, more than any screen shows, little enough to rasterise.
+inline constexpr float kMaxExtent = 2560;
 /// Largest scale of one object.
 inline constexpr float kMaxScale = 16;
 /// Most entries one list or picture range may hold.
@@ -24,7 +25,8 @@ inline constexpr size_t kMaxTextFileBytes = 4u << 20;
 /// Empty when `rel` names a file inside the assets folder; otherwise why not.
 std::string AssetPathProblem(std::string_view rel);
 
-/// Reads a regular file of at most `maxBytes`; false with `error` set otherwise.
+/// Reads a regular file of at most `maxBytes`; false with `error` saying why not (without
+/// the file's name).
 bool ReadRegularFile(const std::string& file, size_t maxBytes, std::string& text, std::string& error);
 
 /// True when `file` exists and is a regular file (following links).

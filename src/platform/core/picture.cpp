@@ -113,9 +113,15 @@ struct Composer {
 
 }  // namespace
 
-std::optional<Vec2> ReadImageSize(const std::string& file, std::string* error) {
+/// ReadImageSize of `root`/`path`, naming `path` in messages.
+std::optional<Vec2> ImageSize(const std::string& root, const std::string& path, std::string* error);
+
+std::optional<Vec2> ReadImageSize(const std::string& file, std::string* error) { return ImageSize("", file, error); }
+
+std::optional<Vec2> ImageSize(const std::string& root, const std::string& path, std::string* error) {
+    const std::string& file = path;
     std::string bytes, why;
-    if (!ReadRegularFile(file, kMaxTextFileBytes, bytes, why)) {
+    if (!ReadRegularFile(root.empty() ? path : root + "/" + path, kMaxTextFileBytes, bytes, why)) {
         if (error) *error = "cannot read picture file " + file + ": " + why;
         return std::nullopt;
     }
@@ -170,7 +176,7 @@ PictureRef PictureLibrary::Get(const std::string& path, std::string* error) {
         }
         if (!Composer{path, error}.Compose(text, *pic)) return nullptr;
     }
-    auto size = ReadImageSize(root_ + "/" + pic->base, error);
+    auto size = ImageSize(root_, pic->base, error);
     if (!size) return nullptr;
     pic->width = size->x;
     pic->height = size->y;

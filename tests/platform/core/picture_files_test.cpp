@@ -81,9 +81,9 @@ TEST_F(PictureFiles, APictureMustBeWholeInsideAndOfAUsableSize) {
         {"not an SVG root", "<html></html>", "the root is <html>, not <svg>"},
         {"no markup", "hello", "no <svg> root"},
         {"a second root", "<svg width=\"10\" height=\"10\"/><svg/>", "a tag after the closed root"},
-        {"a size the canvas cannot use", "<svg width=\"100000\" height=\"10\"/>", "is not between 0 and 8192 units"},
+        {"a size the canvas cannot use", "<svg width=\"100000\" height=\"10\"/>", "is not between 0 and 2560 units"},
         {"a size that does not parse", "<svg width=\"..\" height=\"..\"/>", "cannot tell the size"},
-        {"a zero size", "<svg width=\"0\" height=\"10\"/>", "is not between 0 and 8192 units"},
+        {"a zero size", "<svg width=\"0\" height=\"10\"/>", "is not between 0 and 2560 units"},
     };
     for (const auto& c : cases) {
         Write("t.svg", c.text);
@@ -100,9 +100,9 @@ TEST_F(PictureFiles, APictureMustBeWholeInsideAndOfAUsableSize) {
 
 TEST_F(PictureFiles, AFifoInPlaceOfAPictureIsRefusedAtOnce) {
     ASSERT_EQ(::mkfifo((t.AssetRoot() + "/pipe.svg").c_str(), 0600), 0);
-    EXPECT_NE(ErrorOf("pipe.svg").find("is not a regular file"), std::string::npos);
+    EXPECT_NE(ErrorOf("pipe.svg").find("not a regular file"), std::string::npos);
     ASSERT_EQ(::mkfifo((t.AssetRoot() + "/pipe.yaml").c_str(), 0600), 0);
-    EXPECT_NE(ErrorOf("pipe.yaml").find("is not a regular file"), std::string::npos);
+    EXPECT_NE(ErrorOf("pipe.yaml").find("not a regular file"), std::string::npos);
 }
 
 }  // namespace

@@ -144,12 +144,12 @@ const Fault kFaults[] = {
     {"infinite position", "objects:\n  - name: A\n    position: [0, -.inf]\n", "test.yaml:3:19: position must be from"},
     {"a position of 1e308", "objects:\n  - name: A\n    position: [1e308, 0]\n", "test.yaml:3:16: position"},
     {"a position of 2^32", "objects:\n  - name: A\n    position: [4294967296, 0]\n", "test.yaml:3:16: position must be from"},
-    {"a two-million-unit size", "objects:\n  - name: A\n    size: [68.42, 2000000]\n", "test.yaml:3:19: size must be from 0 to 8192"},
-    {"a negative size", "objects:\n  - name: A\n    size: [-5, 5]\n", "test.yaml:3:12: size must be from 0 to 8192"},
+    {"a two-million-unit size", "objects:\n  - name: A\n    size: [68.42, 2000000]\n", "test.yaml:3:19: size must be from 0 to 2560"},
+    {"a negative size", "objects:\n  - name: A\n    size: [-5, 5]\n", "test.yaml:3:12: size must be from 0 to 2560"},
     {"an infinite scale", "objects:\n  - name: A\n    scale: .inf\n", "test.yaml:3:12: scale must be from 0 to 16"},
     {"drawn too large by its parents' scales",
      "objects:\n  - name: A\n    scale: 4\n    children:\n      - name: B\n        scale: 4\n        size: [1000, 10]\n",
-     "test.yaml:5:15: \"B\" is drawn 16000 units across, more than 8192"},
+     "test.yaml:5:15: \"B\" is drawn 16000 units across, more than 2560"},
     {"a huge text size", "objects:\n  - name: A\n    text: {text: Hi, size: 1e9}\n", "test.yaml:3:28: text size must be from 1 to 512"},
     {"a NaN number field", "objects:\n  - name: A\n    components: {Probe: {delay: .nan}}\n",
      "test.yaml:3:33: delay (number) must be from"},
@@ -183,7 +183,7 @@ TEST_F(SceneLoaderTest, FilesThatLieOrBlockAreRefusedWithTheirPlace) {
     auto problems = t.Problems("objects:\n  - include: pipe.yaml\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_NE(problems[0].find("test.yaml:2:14: cannot read included file \"pipe.yaml\""), std::string::npos) << problems[0];
-    EXPECT_NE(problems[0].find("is not a regular file"), std::string::npos) << problems[0];
+    EXPECT_NE(problems[0].find("not a regular file"), std::string::npos) << problems[0];
     SceneContents contents;
     std::vector<SceneProblem> found;
     EXPECT_FALSE(t.loader->LoadScene("pipe", contents, found));
