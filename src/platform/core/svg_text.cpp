@@ -88,7 +88,9 @@ std::optional<Vec2> SvgSize(std::string_view text) {
     auto svg = text.find("<svg");
     if (svg == std::string_view::npos) return std::nullopt;
     auto end = text.find('>', svg);
-    std::string tag(text.substr(svg, end == std::string_view::npos ? std::string_view::npos : end - svg));
+    // The regex engine recurses per character: read no more of the root tag than any SVG needs.
+    constexpr size_t kMaxRootTag = 4096;
+    std::string tag(text.substr(svg, std::min(kMaxRootTag, end == std::string_view::npos ? text.size() - svg : end - svg)));
     static const std::regex w(R"(\swidth\s*=\s*["']([^"']*)["'])"), h(R"(\sheight\s*=\s*["']([^"']*)["'])"),
         box(R"(viewBox\s*=\s*["']\s*[-0-9.eE+]+[\s,]+[-0-9.eE+]+[\s,]+([^\s,"']+)[\s,]+([^\s,"']+)\s*["'])");
     std::smatch mw, mh, mb;

@@ -60,6 +60,12 @@ struct PendingComponent {
 /// range beyond kMaxListEntries names none and sets `error`.
 std::vector<std::string> ExpandRange(const std::string& text, std::string& error) {
     static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
+    // The regex engine recurses per character; no asset path comes near this.
+    constexpr size_t kMaxPath = 1024;
+    if (text.size() > kMaxPath) {
+        error = "more than " + std::to_string(kMaxPath) + " characters";
+        return {};
+    }
     std::smatch m;
     if (!std::regex_search(text, m, range)) return {text};
     // Six digits at most, so the numbers parse and the count below is exact.

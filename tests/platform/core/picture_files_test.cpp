@@ -94,6 +94,10 @@ TEST_F(PictureFiles, APictureMustBeWholeInsideAndOfAUsableSize) {
                        "<text x=\"1\">a &lt; b</text></svg>\n");
     EXPECT_EQ(ErrorOf("t.svg"), "");
 
+    // A megabyte-long root tag is read only as far as any size attribute can be.
+    Write("t.svg", "<svg width=\"10\" height=\"10\" d=\"" + std::string(1000000, 'x') + "\"/>");
+    EXPECT_EQ(ErrorOf("t.svg"), "");
+
     EXPECT_NE(ErrorOf("../outside.svg").find("must stay inside the assets folder"), std::string::npos);
     EXPECT_NE(ErrorOf("/etc/hostname.svg").find("must stay inside the assets folder"), std::string::npos);
 }

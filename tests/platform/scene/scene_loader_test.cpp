@@ -203,6 +203,14 @@ TEST_F(SceneLoaderTest, FilesThatLieOrBlockAreRefusedWithTheirPlace) {
     EXPECT_EQ(problems[0], "parts/twice.yaml:3:5: the key \"name\" is given twice");
 }
 
+TEST_F(SceneLoaderTest, AHugeEntryIsRefusedBeforeItIsMatched) {
+    // A range pattern over a million digits would recurse the regex engine off the stack.
+    std::string digits(1000000, '1');
+    auto problems = t.Problems("objects:\n  - name: A\n    components: {Probe: {pics: [\"p{" + digits + "\"]}}\n");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0], "test.yaml:3:33: more than 1024 characters");
+}
+
 TEST_F(SceneLoaderTest, AliasesCannotBlowAFileUp) {
     // Nine levels of ten aliases each would be a billion nodes.
     std::string yaml = "a0: &a0 [x, x, x, x, x, x, x, x, x, x]\n";
