@@ -4,6 +4,9 @@
 // must reach can be reached. The lock pieces of a drawn view start as their lock says.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
@@ -131,12 +134,13 @@ std::string ViewOf(const GameObject* o) {
     return "";
 }
 
-TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
-    ASSERT_TRUE(w.world->LoadSceneNow("GameScene"));
-    const auto& bp = *w.world->Find("ButtonPassManager")->GetComponent<ButtonPassManager>();
+/// Every lock piece of a drawn view that does not start as its lock says, in words.
+std::vector<std::string> LockPieceProblems(World& world) {
+    std::vector<std::string> out;
+    const auto& bp = *world.Find("ButtonPassManager")->GetComponent<ButtonPassManager>();
     auto drawn = [&](const GameObject* o) {
         std::string view = ViewOf(o);
-        return !view.empty() && Drawn(*w.world, view);
+        return !view.empty() && Drawn(world, view);
     };
     auto startsInCycle = [&](const GameObject* face, const std::vector<PictureRef>& cycle, size_t turning,
                              const std::string& what) {
@@ -144,8 +148,9 @@ TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
         bool inCycle = false;
         for (size_t i = 0; i < std::min(turning, cycle.size()); ++i)
             inCycle = inCycle || (face->image && face->image->picture == cycle[i]);
-        EXPECT_TRUE(inCycle) << what << " \"" << face->Name() << "\" in " << ViewOf(face)
-                             << " must start on a picture of its cycle, or it never turns";
+        if (!inCycle)
+            out.push_back(what + " \"" + face->Name() + "\" in " + ViewOf(face) +
+                          " must start on a picture of its cycle, or it never turns");
     };
     for (const auto& lock : ButtonPassManager::DialLock::kAll)
         for (size_t d = 0; d < lock.dialCount; ++d)
@@ -161,8 +166,9 @@ TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
             const GameObject* piece = pieces[i].get();
             if (!piece || !drawn(piece)) continue;
             bool lit = states && i < states->size() && (*states)[i] == 1;
-            EXPECT_EQ(piece->ActiveSelf(), lit) << what << " \"" << piece->Name() << "\" in " << ViewOf(piece)
-                                                << " must start " << (lit ? "shown" : "hidden");
+            if (piece->ActiveSelf() != lit)
+                out.push_back(std::string(what) + " \"" + piece->Name() + "\" in " + ViewOf(piece) + " must start " +
+                              (lit ? "shown" : "hidden"));
         }
     };
     startsShown(bp.Candle_Go, &bp.Candle_In, "the candle flame");
@@ -172,6 +178,38 @@ TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
     startsShown(bp.Tentou4_Go, &bp.Tentou4_In, "the lamp");
     for (const auto* flashes : {&bp.Tika1_Go, &bp.Tika2_Go, &bp.Tika3_Go, &bp.Tika4_Go})
         startsShown(*flashes, nullptr, "the key flash");
+    return out;
+}
+
+TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
+    ASSERT_TRUE(w.world->LoadSceneNow("GameScene"));
+    for (const auto& p : LockPieceProblems(*w.world)) ADD_FAILURE() << p;
+}
+
+// The rule itself, on a copy of the house where one view is drawn with a dial face that has
+// no picture and a candle flame left shown: both are named; in HouseParts neither is.
+TEST(SceneCheckRules, ALockPieceMovedIntoADrawnViewMustStartAsItsLockSays) {
+    namespace fs = std::filesystem;
+    TestWorld copy;
+    fs::copy(SourceDir() + "/assets", copy.AssetRoot(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::string game = copy.AssetRoot() + "/scenes/game";
+    std::ifstream in(game + "/house.yaml");
+    std::string house((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    in.close();
+    for (const char* piece : {"LockChange1_0", "LockCandle_0"}) {
+        std::string entry = std::string("      - name: ") + piece + "\n        size: [80, 80]\n";
+        ASSERT_NE(house.find(entry), std::string::npos) << piece;
+        house.erase(house.find(entry), entry.size());
+    }
+    std::ofstream(game + "/house.yaml") << house;
+    std::ofstream(game + "/views/PLANT.yaml") << "objects:\n  - name: View_PLANT\n    view: PLANT\n    children:\n"
+                                                 "      - {name: LockChange1_0, size: [80, 80]}\n"
+                                                 "      - {name: LockCandle_0, size: [80, 80]}\n";
+    ASSERT_TRUE(copy.world->LoadSceneNow("GameScene"));
+    EXPECT_EQ(LockPieceProblems(*copy.world),
+              (std::vector<std::string>{
+                  "the dial \"LockChange1_0\" in PLANT must start on a picture of its cycle, or it never turns",
+                  "the candle flame \"LockCandle_0\" in PLANT must start hidden"}));
 }
 
 }  // namespace
