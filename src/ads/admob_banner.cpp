@@ -6,7 +6,7 @@
 void AdMobBanner::Describe(hl::TypeBuilder<AdMobBanner>& b) {
     b.Field("Android_Banner", &AdMobBanner::Android_Banner).Required();
     b.Field("ios_Banner", &AdMobBanner::ios_Banner);
-    b.Finds("MoveManager");
+    b.Finds<MoveManager>();
     b.Op("PushdestroyButton", &AdMobBanner::PushdestroyButton).Op("PushStartButton", &AdMobBanner::PushStartButton);
 }
 

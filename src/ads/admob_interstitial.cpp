@@ -13,7 +13,7 @@ constexpr double kInterSeconds = 4.5;
 void AdMobinterstitial::Describe(hl::TypeBuilder<AdMobinterstitial>& b) {
     b.Field("Android_Interstitial", &AdMobinterstitial::Android_Interstitial).Required();
     b.Field("ios_Interstitial", &AdMobinterstitial::ios_Interstitial);
-    b.Finds("TitleManager");
+    b.Finds<TitleManager>();
     b.Op("Push_Interstitial", &AdMobinterstitial::Push_Interstitial)
         .Op("Push_Interstitial_2", &AdMobinterstitial::Push_Interstitial_2)
         .Op("INTER", &AdMobinterstitial::INTER);

@@ -2,6 +2,8 @@
 // and a player can go from the title screen into the game and back.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 
 #include "game/navigation/move_manager.h"
@@ -84,6 +86,42 @@ TEST(ShippedScenes, ANewGameGoesFromTheTitleIntoTheGameAndTheEndingReturns) {
     ASSERT_TRUE(w.Tap("TitleLink"));
     w.Frames(1);
     EXPECT_EQ(w.world->SceneName(), "TitleScene");
+}
+
+// The game's components find their managers by name and read them at once: an object of
+// that name without its component would be a null link followed on the first frame.
+TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
+    namespace fs = std::filesystem;
+    TestWorld copy;
+    fs::copy(SourceDir() + "/assets", copy.AssetRoot(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::string game = copy.AssetRoot() + "/scenes/game";
+    for (const auto& e : fs::directory_iterator(game)) {
+        if (e.path().extension() != ".yaml") continue;
+        std::ifstream in(e.path());
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        in.close();
+        for (size_t at; (at = text.find("ItemManager.")) != std::string::npos;) text.replace(at, 12, "Items.");
+        if (e.path().filename() == "managers.yaml") {
+            text.replace(text.find("  - name: ItemManager\n"), 22, "  - name: ItemManager\n  - name: Items\n");
+        }
+        std::ofstream(e.path()) << text;
+    }
+    ComponentRegistry registry;
+    RegisterGameComponents(registry);
+    PictureLibrary pictures(copy.AssetRoot());
+    SoundLibrary sounds(copy.AssetRoot());
+    SceneLoader loader(registry, pictures, sounds, copy.AssetRoot() + "/scenes");
+    AddGamePlacements(loader);
+    SceneContents contents;
+    std::vector<SceneProblem> problems;
+    EXPECT_FALSE(loader.LoadScene("GameScene", contents, problems));
+    std::string all;
+    for (const auto& p : problems) all += "\n  " + p.ToString();
+    EXPECT_NE(all.find("game/managers.yaml:6:7: MoveManager finds \"ItemManager\" and reads its ItemManager, but the object "
+                       "at game/managers.yaml:67 has no ItemManager component"),
+              std::string::npos)
+        << all;
+    EXPECT_TRUE(contents.roots.empty()) << "nothing of a refused scene is handed over";
 }
 
 }  // namespace

@@ -61,7 +61,25 @@ void TestWorld::MakePictures(const std::string& pattern, float w, float h) {
 void TestWorld::MakeSound(const std::string& path) {
     fs::path p = fs::path(root_) / path;
     fs::create_directories(p.parent_path());
-    std::ofstream(p) << "RIFF";
+    // A tenth of a second of 8 kHz 16-bit mono silence: a header the sound check accepts.
+    const uint32_t dataBytes = 1600;
+    auto le = [](std::ostream& out, uint32_t v, int bytes) {
+        for (int i = 0; i < bytes; ++i) out.put(static_cast<char>(v >> (8 * i) & 0xff));
+    };
+    std::ofstream out(p, std::ios::binary);
+    out << "RIFF";
+    le(out, 36 + dataBytes, 4);
+    out << "WAVEfmt ";
+    le(out, 16, 4);
+    le(out, 1, 2);      // PCM
+    le(out, 1, 2);      // channels
+    le(out, 8000, 4);   // rate
+    le(out, 16000, 4);  // bytes a second
+    le(out, 2, 2);      // block
+    le(out, 16, 2);     // bits
+    out << "data";
+    le(out, dataBytes, 4);
+    out << std::string(dataBytes, '\0');
 }
 
 void TestWorld::MakeSceneFile(const std::string& relPath, const std::string& yaml) {
@@ -126,8 +144,11 @@ void FillComponents(TestWorld& t, YAML::Node object, YAML::Node extraObjects) {
                         fields[f.name].push_back(placeholder("auto_" + stem + "_" + std::to_string(i)));
                     break;
                 case FieldKind::PictureList:
+                    // The roles a lock's answer names come first, so the list passes the load.
                     for (size_t i = 0; i < count; ++i)
-                        fields[f.name].push_back(picture("auto/" + stem + "_" + std::to_string(i) + ".svg"));
+                        fields[f.name].push_back(picture("auto/" + stem + "_" + std::to_string(i) + "_" +
+                                                         (i < f.roles.size() ? f.roles[i] : "n" + std::to_string(i)) +
+                                                         ".svg"));
                     break;
                 case FieldKind::IntList:
                     for (size_t i = 0; i < count; ++i) fields[f.name].push_back(0);
@@ -171,12 +192,12 @@ bool TestWorld::LoadGame(const std::string& yaml, const std::string& name) {
         for (const auto& typeName : types)
             if (const ComponentType* type = registry.Find(typeName))
                 for (const auto& wanted : type->lookups)
-                    if (!names.count(wanted) && registry.Find(wanted)) {
+                    if (!names.count(wanted.object) && registry.Find(wanted.type)) {
                         YAML::Node o;
-                        o["name"] = wanted;
-                        o["components"][wanted] = YAML::Node(YAML::NodeType::Map);
+                        o["name"] = wanted.object;
+                        o["components"][wanted.type] = YAML::Node(YAML::NodeType::Map);
                         doc["objects"].push_back(o);
-                        names.insert(wanted);
+                        names.insert(wanted.object);
                         added = true;
                     }
     }

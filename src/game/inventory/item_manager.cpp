@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "game/inventory/inventory_parts.h"
+#include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
 #include "game/transitions/shown_picture.h"
 #include "platform/core/world.h"
@@ -48,7 +49,7 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
           {"Enpitu_Oto", &I::Enpitu_Oto}, {"water_Oto", &I::water_Oto}, {"tuti_Oto", &I::tuti_Oto},
           {"wine_Oto", &I::wine_Oto}, {"Ki_Oto", &I::Ki_Oto}, {"Tetu_Oto", &I::Tetu_Oto}, {"fire_Oto", &I::fire_Oto}})
         b.Field(name, field).Required();
-    b.Finds("MoveManager").Finds("ButtonPassManager");
+    b.Finds<MoveManager>().Finds<ButtonPassManager>();
     b.NeedsSoundPlayer();
     b.Op("All", &I::All);
 

@@ -3,6 +3,7 @@
 #include <tuple>
 #include <utility>
 
+#include "game/inventory/item_manager.h"
 #include "game/navigation/move_manager.h"
 #include "platform/core/world.h"
 
@@ -59,7 +60,7 @@ void ButtonPassManager::Describe(hl::TypeBuilder<ButtonPassManager>& b) {
     for (auto [name, field] : {std::pair{"unlock", &B::unlock}, {"open", &B::open}, {"get", &B::get}})
         b.Field(name, field);
 
-    b.Finds("MoveManager").Finds("ItemManager");
+    b.Finds<MoveManager>().Finds<ItemManager>();
     b.NeedsSoundPlayer();
 
     DescribeCandles(b);

@@ -2,6 +2,7 @@
 // ButtonPassManager: every puzzle lock of the game scene and the result code they share.
 // The locks are tables of rows (one per lock) walked by one routine per family; the tap
 // operations are registered from those rows, so each control's name is a table entry.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -81,9 +82,28 @@ public:
     hl::SoundRef Suzu_Oto = nullptr;  ///< press-order panel 1
     hl::SoundPlayer audio;            ///< this object's sound player, taken at scene start
 
+    /// A dial lock: its answer names the role of the picture each dial shows when solved
+    /// (hl::PictureRole: the picture's file stem after the last underscore), so reordering
+    /// or renaming the art cannot change a solution unseen; the scene load refuses a cycle
+    /// without those roles. `kAll` is the one copy of every answer, read by tests and tools.
+    struct DialLock {
+        std::vector<hl::ObjectRef> ButtonPassManager::*dials;  ///< dial objects, dial 1 at index 0
+        std::array<std::vector<hl::PictureRef> ButtonPassManager::*, 4> cycles;  ///< each dial's cycle
+        std::array<const char*, 4> cycleFields;  ///< the field names of `cycles`
+        size_t dialCount;                        ///< dials in the lock
+        size_t cycle;                            ///< entries of a cycle that turn
+        std::array<const char*, 4> answer;       ///< role each dial shows when solved
+        int32_t MoveManager::*guard;             ///< taps are ignored while it is set
+        hl::SoundRef ButtonPassManager::*sound;  ///< played on every accepted tap
+        std::array<const char*, 4> taps;         ///< tap operations, dial 1 first
+        void (ButtonPassManager::*change)(int32_t);  ///< picture dials: the lock's operation, by dial index
+        const char* check;                           ///< colour dials: the check operation run after each turn
+
+        static const std::array<DialLock, 8> kAll;
+    };
+
 private:
     // One row type per lock family; defined with their family's routine.
-    struct DialLock;
     struct LampPanel;
     struct PressPanel;
     struct CodePanel;

@@ -2,6 +2,7 @@
 // three colour-dial locks, whose dials each turn through a cycle of their own and whose
 // answer is tested by a check operation of the lock. A dial's position is the picture it
 // shows; a picture outside its cycle leaves the dial where it is.
+#include <algorithm>
 #include <array>
 
 #include "game/locks/button_pass_manager.h"
@@ -9,44 +10,41 @@
 
 using B = ButtonPassManager;
 
-struct ButtonPassManager::DialLock {
-    std::vector<hl::ObjectRef> B::*dials;                    ///< dial objects, dial 1 at index 0
-    std::array<std::vector<hl::PictureRef> B::*, 4> cycles;  ///< the picture cycle of each dial
-    size_t dialCount;                                        ///< dials in the lock
-    size_t cycle;                                            ///< entries of a cycle that turn
-    std::array<size_t, 4> answer;                            ///< entry each dial shows when solved
-    int32_t MoveManager::*guard;                             ///< taps are ignored while it is set
-    hl::SoundRef B::*sound;                                  ///< played on every accepted tap
-    std::array<const char*, 4> taps;                         ///< tap operations, dial 1 first
-    void (B::*change)(int32_t);  ///< picture dials: the lock's operation, by dial index
-    const char* check;           ///< colour dials: the check operation run after each turn
-
-    static const std::array<DialLock, 8> kAll;
-};
-
+// The answers, by role. Picture dial 1 turns star, bell, tree, stocking; picture dial 2
+// the digits 0 to 9; colour dial 1 red, green, blue, yellow; colour dial 2 white, green,
+// red, gold. The dials still without art (picture dials 3 to 5, colour dial 3) turn the
+// interim pips pictures, whose roles are their two-digit numbers.
 const std::array<B::DialLock, 8> B::DialLock::kAll = {{
-    {&B::Change1_Go, {&B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp}, 4, 4, {0, 3, 2, 1},
+    {&B::Change1_Go, {&B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp},
+     {"Change1_Sp", "Change1_Sp", "Change1_Sp", "Change1_Sp"}, 4, 4, {"star", "stocking", "tree", "bell"},
      &MoveManager::t1open, &B::push2, {"APush_Change1_1", "APush_Change1_2", "APush_Change1_3", "APush_Change1_4"},
      &B::Change1_Change, nullptr},
-    {&B::Change2_Go, {&B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp}, 4, 10, {8, 1, 4, 3},
+    {&B::Change2_Go, {&B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp},
+     {"Change2_Sp", "Change2_Sp", "Change2_Sp", "Change2_Sp"}, 4, 10, {"8", "1", "4", "3"},
      &MoveManager::t4open, &B::push2, {"APush_Change2_1", "APush_Change2_2", "APush_Change2_3", "APush_Change2_4"},
      &B::Change2_Change, nullptr},
-    {&B::Change3_Go, {&B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp}, 4, 6, {5, 5, 5, 5},
+    {&B::Change3_Go, {&B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp},
+     {"Change3_Sp", "Change3_Sp", "Change3_Sp", "Change3_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change3_1", "Push_Change3_2", "Push_Change3_3", "Push_Change3_4"},
      &B::Change3_Change, nullptr},
-    {&B::Change4_Go, {&B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp}, 4, 6, {5, 5, 5, 5},
+    {&B::Change4_Go, {&B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp},
+     {"Change4_Sp", "Change4_Sp", "Change4_Sp", "Change4_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change4_1", "Push_Change4_2", "Push_Change4_3", "Push_Change4_4"},
      &B::Change4_Change, nullptr},
-    {&B::Change5_Go, {&B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp}, 4, 6, {5, 5, 5, 5},
+    {&B::Change5_Go, {&B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp},
+     {"Change5_Sp", "Change5_Sp", "Change5_Sp", "Change5_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change5_1", "Push_Change5_2", "Push_Change5_3", "Push_Change5_4"},
      &B::Change5_Change, nullptr},
-    {&B::Iroiro1_Go, {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp, &B::Iroiro1_3_Sp, nullptr}, 3, 4, {2, 3, 1, 0},
+    {&B::Iroiro1_Go, {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp, &B::Iroiro1_3_Sp, nullptr},
+     {"Iroiro1_1_Sp", "Iroiro1_2_Sp", "Iroiro1_3_Sp", nullptr}, 3, 4, {"blue", "yellow", "green", nullptr},
      &MoveManager::t9open, &B::push1, {"APush_Iroiro1_1", "APush_Iroiro1_2", "APush_Iroiro1_3", nullptr}, nullptr,
      "Iroiro1_CHECK"},
-    {&B::Iroiro2_Go, {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp, &B::Iroiro2_3_Sp, nullptr}, 3, 4, {2, 3, 1, 0},
+    {&B::Iroiro2_Go, {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp, &B::Iroiro2_3_Sp, nullptr},
+     {"Iroiro2_1_Sp", "Iroiro2_2_Sp", "Iroiro2_3_Sp", nullptr}, 3, 4, {"red", "gold", "green", nullptr},
      &MoveManager::t12open, &B::Ki_Oto, {"APush_Iroiro2_1", "APush_Iroiro2_2", "APush_Iroiro2_3", nullptr}, nullptr,
      "Iroiro2_CHECK"},
-    {&B::Iroiro3_Go, {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp, &B::Iroiro3_3_Sp, &B::Iroiro3_4_Sp}, 4, 6, {3, 5, 5, 5},
+    {&B::Iroiro3_Go, {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp, &B::Iroiro3_3_Sp, &B::Iroiro3_4_Sp},
+     {"Iroiro3_1_Sp", "Iroiro3_2_Sp", "Iroiro3_3_Sp", "Iroiro3_4_Sp"}, 4, 6, {"03", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Iroiro3_1", "Push_Iroiro3_2", "Push_Iroiro3_3", "Push_Iroiro3_4"},
      nullptr, "Iroiro3_CHECK"},
 }};
@@ -54,6 +52,7 @@ const std::array<B::DialLock, 8> B::DialLock::kAll = {{
 void ButtonPassManager::DescribeDials(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const DialLock& lock : DialLock::kAll) {
         for (size_t d = 0; d < lock.dialCount; ++d) {
+            b.FieldNamed(lock.cycleFields[d]).HasRole(lock.answer[d], lock.cycle);
             auto dial = static_cast<int32_t>(d);
             if (lock.change)
                 b.Op(lock.taps[d], [&lock, dial](B& p) { (p.*lock.change)(dial); });
@@ -93,7 +92,12 @@ void ButtonPassManager::TurnDial(const DialLock& lock, int32_t dial) {
 void ButtonPassManager::CheckDials(const DialLock& lock) {
     for (size_t d = 0; d < lock.dialCount; ++d) {
         const hl::GameObject& face = *(this->*lock.dials)[d];
-        if (!face.image || face.image->picture != (this->*lock.cycles[d])[lock.answer[d]]) return;
+        // The answer's picture: the one of its role in the turning part of the cycle (the
+        // scene load made sure there is exactly one).
+        const auto& cycle = this->*lock.cycles[d];
+        auto end = cycle.begin() + static_cast<std::ptrdiff_t>(std::min(lock.cycle, cycle.size()));
+        auto answer = std::find_if(cycle.begin(), end, [&](hl::PictureRef p) { return p && hl::PictureRole(p) == lock.answer[d]; });
+        if (answer == end || !face.image || face.image->picture != *answer) return;
     }
     // Set only: a miss never lowers the code.
     buttonNo = 1;

@@ -1,6 +1,8 @@
 #include "platform/core/component.h"
 
 #include <algorithm>
+#include <set>
+#include <stdexcept>
 
 #include "platform/core/world.h"
 
@@ -33,7 +35,15 @@ int ComponentType::FindOperation(std::string_view op) const {
 }
 
 void ComponentRegistry::Insert(ComponentType type) {
-    for (size_t i = 0; i < type.operations.size(); ++i) type.opIndex_[type.operations[i].name] = static_cast<int>(i);
+    // A second registration under one name would silently shadow or replace the first.
+    if (types_.count(type.name)) throw std::logic_error("component type " + type.name + " is registered twice");
+    std::set<std::string_view> fieldNames;
+    for (const auto& f : type.fields)
+        if (!fieldNames.insert(f.name).second)
+            throw std::logic_error(type.name + " registers the field \"" + f.name + "\" twice");
+    for (size_t i = 0; i < type.operations.size(); ++i)
+        if (!type.opIndex_.emplace(type.operations[i].name, static_cast<int>(i)).second)
+            throw std::logic_error(type.name + " registers the operation \"" + type.operations[i].name + "\" twice");
     auto name = type.name;
     types_[name] = std::make_unique<ComponentType>(std::move(type));
 }

@@ -2,11 +2,13 @@
 // Components: plain classes with public fields and parameterless operations, registered
 // under their exact names so scene files can set the fields and bind the operations, and
 // delayed calls can name an operation by its string.
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -30,17 +32,33 @@ struct FieldInfo {
     bool required = false;        ///< the scene must set it
     size_t minCount = 0;          ///< lists: the scene's list has at least this many entries
     std::optional<double> above;  ///< numbers: the scene's value must be greater than this
+    /// Picture lists: roles (see PictureRole) the scene's list must hold, each exactly once
+    /// among its first `rolesAmong` entries; a lock's answer names its pictures this way.
+    std::vector<std::string> roles;
+    size_t rolesAmong = 0;
 
     FieldInfo& Required() { required = true; return *this; }
     /// The scene must set a list of at least `n` entries.
     FieldInfo& AtLeast(size_t n) { required = true; minCount = n; return *this; }
     /// The scene must set a number greater than `limit`.
     FieldInfo& GreaterThan(double limit) { required = true; above = limit; return *this; }
+    /// The scene's picture list must hold one picture of `role` among its first `among` entries.
+    FieldInfo& HasRole(std::string role, size_t among) {
+        if (std::find(roles.begin(), roles.end(), role) == roles.end()) roles.push_back(std::move(role));
+        rolesAmong = rolesAmong ? std::min(rolesAmong, among) : among;
+        return *this;
+    }
 };
 
 struct OperationInfo {
     std::string name;
     std::function<void(Component&)> run;
+};
+
+/// An object a component finds by name at scene start, and the component it reads there.
+struct Lookup {
+    std::string object;  ///< the object's name; the scene must hold exactly one
+    std::string type;    ///< the component type that object must carry
 };
 
 /// Everything the engine knows of one component class.
@@ -49,7 +67,7 @@ struct ComponentType {
     std::function<std::shared_ptr<Component>()> make;
     std::vector<FieldInfo> fields;
     std::vector<OperationInfo> operations;
-    std::vector<std::string> lookups;  ///< object names it finds at scene start; must exist once
+    std::vector<Lookup> lookups;       ///< objects it finds at scene start, with what they carry
     bool needsSoundPlayer = false;     ///< its object must carry a sound player
     bool needsImage = false;           ///< its object must carry an image element
 
@@ -100,10 +118,18 @@ public:
         type_.operations.push_back({std::move(name), [run = std::move(run)](Component& c) { run(static_cast<T&>(c)); }});
         return *this;
     }
-    /// An object name the component finds at scene start.
-    TypeBuilder& Finds(std::string objectName) {
-        type_.lookups.push_back(std::move(objectName));
+    /// An object the component finds by name at scene start and reads a `C` on; the scene
+    /// must hold exactly one object of that name, carrying a `C`.
+    template <class C>
+    TypeBuilder& Finds(std::string objectName = C::kTypeName) {
+        type_.lookups.push_back({std::move(objectName), C::kTypeName});
         return *this;
+    }
+    /// A field registered before, to add a rule to it; an unknown name is a programming error.
+    FieldInfo& FieldNamed(std::string_view name) {
+        for (auto& f : type_.fields)
+            if (f.name == name) return f;
+        throw std::logic_error(type_.name + " has no field \"" + std::string(name) + "\"");
     }
     TypeBuilder& NeedsSoundPlayer() { type_.needsSoundPlayer = true; return *this; }
     TypeBuilder& NeedsImage() { type_.needsImage = true; return *this; }
@@ -113,7 +139,8 @@ private:
 };
 
 /// Component classes by name. `T` provides `static constexpr const char* kTypeName` and
-/// `static void Describe(TypeBuilder<T>&)`.
+/// `static void Describe(TypeBuilder<T>&)`. A type, field or operation name registered twice
+/// is a programming error: `Add` throws std::logic_error naming it.
 class ComponentRegistry {
 public:
     template <class T>

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/geometry.h"
@@ -50,6 +51,10 @@ private:
     std::string root_;
     std::map<std::string, std::unique_ptr<Picture>> pictures_;
 };
+
+/// The role of a picture in a cycle: its file stem after the last underscore
+/// ("pictures/house/dial_star.svg" is "star", "pips_05.svg" is "05"); empty for none.
+std::string_view PictureRole(PictureRef picture);
 
 /// The natural size of an SVG (from width/height or the viewBox) or a PNG (from its header).
 std::optional<Vec2> ReadImageSize(const std::string& file, std::string* error);

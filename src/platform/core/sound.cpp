@@ -3,17 +3,26 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "platform/core/asset_files.h"
+#include "platform/core/sound_header.h"
+
 namespace hl {
 
 SoundLibrary::SoundLibrary(std::string assetRoot) : root_(std::move(assetRoot)) {}
 
 SoundRef SoundLibrary::Get(const std::string& path, std::string* error) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second.get();
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(root_ + "/" + path, ec)) {
-        if (error) *error = "sound file not found: " + path;
+    auto fail = [&](std::string why) -> SoundRef {
+        if (error) *error = std::move(why);
         return nullptr;
-    }
+    };
+    if (auto outside = AssetPathProblem(path); !outside.empty()) return fail("sound " + outside);
+    std::error_code ec;
+    if (!std::filesystem::exists(root_ + "/" + path, ec)) return fail("sound file not found: " + path);
+    // The mixer trusts a file's header; a lying one must never reach it.
+    SoundHeader header;
+    std::string why;
+    if (!CheckSoundFile(root_ + "/" + path, header, why)) return fail("sound " + path + ": " + why);
     auto clip = std::make_unique<SoundClip>();
     clip->path = path;
     clip->name = std::filesystem::path(path).stem().string();

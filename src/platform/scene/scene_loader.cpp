@@ -3,6 +3,7 @@
 #include <yaml-cpp/yaml.h>
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -10,7 +11,10 @@
 #include <set>
 #include <sstream>
 
+#include "platform/core/asset_files.h"
 #include "platform/core/color_text.h"
+#include "platform/core/layout.h"
+#include "platform/core/strict_yaml.h"
 
 namespace hl {
 
@@ -24,6 +28,8 @@ const std::set<std::string, std::less<>> kObjectKeys = {
     "name", "position", "scale", "size", "active", "image", "text", "tap", "enabled",
     "mask", "sound_player", "music", "keep", "components", "children", "include"};
 const std::set<std::string, std::less<>> kSceneKeys = {"scene", "back_control", "objects"};
+// A component's number field: times, distances and factors, never near this.
+constexpr float kMaxFieldNumber = 1e6f;
 
 // A node together with the file it came from, so every message can name both.
 struct Where {
@@ -50,11 +56,24 @@ struct PendingComponent {
     Where where;
 };
 
-/// "pictures/strip_{00..13}.svg" names 14 files; a string without a range names one.
-std::vector<std::string> ExpandRange(const std::string& text) {
+/// "pictures/strip_{00..13}.svg" names 14 files; a string without a range names one. A
+/// range beyond kMaxListEntries names none and sets `error`.
+std::vector<std::string> ExpandRange(const std::string& text, std::string& error) {
     static const std::regex range(R"(\{(\d+)\.\.(\d+)\})");
+    // The regex engine recurses per character; no asset path comes near this.
+    constexpr size_t kMaxPath = 1024;
+    if (text.size() > kMaxPath) {
+        error = "more than " + std::to_string(kMaxPath) + " characters";
+        return {};
+    }
     std::smatch m;
     if (!std::regex_search(text, m, range)) return {text};
+    // Six digits at most, so the numbers parse and the count below is exact.
+    if (m[1].length() > 6 || m[2].length() > 6 || std::stoi(m[2]) < std::stoi(m[1]) ||
+        static_cast<size_t>(std::stoi(m[2]) - std::stoi(m[1])) >= kMaxListEntries) {
+        error = "the range in \"" + text + "\" must name 1 to " + std::to_string(kMaxListEntries) + " entries";
+        return {};
+    }
     int from = std::stoi(m[1]), to = std::stoi(m[2]);
     size_t width = m[1].length();
     std::vector<std::string> out;
@@ -73,8 +92,10 @@ class SceneBuild {
 public:
     SceneBuild(SceneLoader& loader, std::vector<SceneProblem>& problems) : loader_(loader), problems_(problems) {}
 
-    bool Run(const YAML::Node& doc, const std::string& file, SceneContents& out) {
+    bool Run(const std::string& text, const std::string& file, SceneContents& out) {
         const std::string* f = Intern(file);
+        YAML::Node doc;
+        if (!Parse(text, f, doc)) return false;
         if (!doc.IsMap()) {
             Problem({f, doc.Mark()}, "a scene file is a map with 'objects'");
             return false;
@@ -97,6 +118,7 @@ public:
         ResolveFields();
         ResolveTaps();
         CheckComponents();
+        for (auto& r : roots_) CheckExtent(*r, 1);
         if (!out.backControl.empty()) ResolveName(out.backControl, backWhere_);
         if (!problems_.empty()) return false;
         out.roots = std::move(roots_);
@@ -105,6 +127,14 @@ public:
 
 private:
     const std::string* Intern(const std::string& file) { return &*files_.insert(file).first; }
+
+    /// Parses one file's text, refusing what yaml-cpp would let through (duplicate keys).
+    bool Parse(const std::string& text, const std::string* file, YAML::Node& doc) {
+        std::vector<YamlFault> faults;
+        if (LoadStrictYaml(text, doc, faults)) return true;
+        for (const auto& f : faults) Problem({file, f.mark}, f.message);
+        return false;
+    }
 
     void Problem(const Where& w, std::string message) {
         problems_.push_back({*w.file, w.mark.line + 1, w.mark.column + 1, std::move(message)});
@@ -134,7 +164,7 @@ private:
         Where w{file, entry["include"].Mark()};
         if (entry.size() != 1) Problem(w, "an include entry holds only 'include'");
         auto rel = entry["include"].as<std::string>();
-        if (rel.find("..") != std::string::npos || (!rel.empty() && rel[0] == '/')) {
+        if (!AssetPathProblem(rel).empty()) {
             Problem(w, "include path \"" + rel + "\" must stay inside the scene folder");
             return;
         }
@@ -142,18 +172,14 @@ private:
             Problem(w, "includes nested too deeply (a cycle?)");
             return;
         }
-        std::string path = loader_.sceneDir_ + "/" + rel;
-        YAML::Node doc;
-        try {
-            doc = YAML::LoadFile(path);
-        } catch (const YAML::BadFile&) {
-            Problem(w, "cannot read included file \"" + rel + "\"");
-            return;
-        } catch (const YAML::Exception& e) {
-            problems_.push_back({rel, e.mark.line + 1, e.mark.column + 1, e.msg});
+        std::string text, why;
+        if (!ReadRegularFile(loader_.sceneDir_ + "/" + rel, kMaxTextFileBytes, text, why)) {
+            Problem(w, "cannot read included file \"" + rel + "\": " + why);
             return;
         }
+        YAML::Node doc;
         const std::string* inc = Intern(rel);
+        if (!Parse(text, inc, doc)) return;
         if (!doc.IsMap() || !doc["objects"] || doc.size() != 1) {
             Problem({inc, doc.Mark()}, "an included file is a map with only 'objects'");
             return;
@@ -183,8 +209,18 @@ private:
         else return "text";
     }
 
+    /// A number from `low` to `high` (NaN and infinities refused).
+    bool Bounded(const YAML::Node& n, const std::string* file, const std::string& what, float low, float high, float& out) {
+        if (!Scalar(n, file, what, out)) return false;
+        if (std::isfinite(out) && out >= low && out <= high) return true;
+        std::ostringstream range;
+        range << what << " must be from " << low << " to " << high;
+        Problem({file, n.Mark()}, range.str());
+        return false;
+    }
+
     bool Numbers(const YAML::Node& n, const std::string* file, const std::string& what, size_t minCount,
-                 size_t maxCount, std::vector<float>& out) {
+                 size_t maxCount, float low, float high, std::vector<float>& out) {
         if (!n.IsSequence() || n.size() < minCount || n.size() > maxCount) {
             Problem({file, n.Mark()}, what + " must be a list of " + std::to_string(minCount) +
                                           (minCount == maxCount ? "" : " or " + std::to_string(maxCount)) +
@@ -193,7 +229,7 @@ private:
         }
         for (const auto& v : n) {
             float f;
-            if (!Scalar(v, file, what, f)) return false;
+            if (!Bounded(v, file, what, low, high, f)) return false;
             out.push_back(f);
         }
         return true;
@@ -264,14 +300,14 @@ private:
                 Problem(w, "unknown key \"" + key + "\" on object \"" + name + "\"");
             } else if (key == "position") {
                 std::vector<float> p;
-                if (Numbers(v, file, "position", 2, 3, p)) obj->SetLocalPosition({p[0], p[1], p.size() > 2 ? p[2] : 0});
+                if (Numbers(v, file, "position", 2, 3, -kMaxCoordinate, kMaxCoordinate, p)) obj->SetLocalPosition({p[0], p[1], p.size() > 2 ? p[2] : 0});
                 if (!placedBy.empty()) Problem(w, "an object placed by '" + placedBy + "' has no 'position'");
                 placedBy = "position";
             } else if (key == "size") {
                 std::vector<float> s;
-                if (Numbers(v, file, "size", 2, 2, s)) obj->size = Vec2{s[0], s[1]};
+                if (Numbers(v, file, "size", 2, 2, 0, kMaxExtent, s)) obj->size = Vec2{s[0], s[1]};
             } else if (key == "scale") {
-                Scalar(v, file, "scale", obj->scale);
+                Bounded(v, file, "scale", 0, kMaxScale, obj->scale);
             } else if (key == "active") {
                 bool a = true;
                 if (Scalar(v, file, "active", a)) obj->SetActive(a);
@@ -325,7 +361,8 @@ private:
                 } else if (key == "color") {
                     if (auto c = ColorValue(kv.second, file)) image.color = *c;
                 } else if (key == "opacity") {
-                    Scalar(kv.second, file, "opacity", image.color.a);
+                    // Kept as written (clamped only when drawn), but a number.
+                    Bounded(kv.second, file, "opacity", -1000, 1000, image.color.a);
                 } else {
                     Problem({file, kv.first.Mark()}, "unknown key \"" + key + "\" in an image");
                 }
@@ -349,7 +386,7 @@ private:
                     if (Scalar(val, file, "font", text.font) && text.font != "plain" && text.font != "festive" &&
                         text.font != "symbol")
                         Problem({file, val.Mark()}, "font must be plain, festive or symbol");
-                } else if (key == "size") Scalar(val, file, "text size", text.size);
+                } else if (key == "size") Bounded(val, file, "text size", 1, 512, text.size);
                 else if (key == "color") {
                     if (auto c = ColorValue(val, file)) text.color = *c;
                 } else if (key == "align") {
@@ -452,9 +489,14 @@ private:
         const std::string what = info.name + " (" + FieldKindName(info.kind) + ")";
         auto list = [&](auto each) {
             std::vector<YAML::Node> nodes;
+            std::string rangeError;
             if (v.IsScalar()) {
                 // "path_{00..13}.svg" expands to a list; a lone scalar is not a list otherwise.
-                auto names = ExpandRange(v.as<std::string>());
+                auto names = ExpandRange(v.as<std::string>(), rangeError);
+                if (!rangeError.empty()) {
+                    Problem(pf.where, rangeError);
+                    return false;
+                }
                 if (names.size() == 1 && names[0] == v.as<std::string>()) {
                     Problem(pf.where, what + " must be a list");
                     return false;
@@ -465,7 +507,15 @@ private:
                 }
             } else if (v.IsSequence()) {
                 for (const auto& n : v) {
-                    auto names = n.IsScalar() ? ExpandRange(n.as<std::string>()) : std::vector<std::string>{};
+                    auto names = n.IsScalar() ? ExpandRange(n.as<std::string>(), rangeError) : std::vector<std::string>{};
+                    if (!rangeError.empty()) {
+                        Problem(MarkOr(n, pf.where), rangeError);
+                        return false;
+                    }
+                    if (nodes.size() + names.size() > kMaxListEntries) {
+                        Problem(pf.where, info.name + " has more than " + std::to_string(kMaxListEntries) + " entries");
+                        return false;
+                    }
                     if (names.size() > 1)
                         for (auto& name : names) nodes.push_back(YAML::Node(name));
                     else
@@ -473,6 +523,10 @@ private:
                 }
             } else {
                 Problem(pf.where, what + " must be a list");
+                return false;
+            }
+            if (nodes.size() > kMaxListEntries) {
+                Problem(pf.where, info.name + " has more than " + std::to_string(kMaxListEntries) + " entries");
                 return false;
             }
             if (nodes.size() < info.minCount) {
@@ -492,7 +546,7 @@ private:
             }
             case FieldKind::Float: {
                 float f;
-                if (!Scalar(v, file, what, f)) break;
+                if (!Bounded(v, file, what, -kMaxFieldNumber, kMaxFieldNumber, f)) break;
                 if (info.above && !(f > *info.above)) {
                     std::ostringstream limit;
                     limit << *info.above;
@@ -548,8 +602,10 @@ private:
                         if (!ok) Problem(MarkOr(n, pf.where), error);
                         out.push_back(p);
                         return ok;
-                    }))
+                    })) {
+                    CheckRoles(info, out, pf.where);
                     *static_cast<std::vector<PictureRef>*>(at) = std::move(out);
+                }
                 break;
             }
             case FieldKind::IntList: {
@@ -563,6 +619,19 @@ private:
                     *static_cast<std::vector<int32_t>*>(at) = std::move(out);
                 break;
             }
+        }
+    }
+
+    /// Each role the field asks for (a lock's answer) names one picture of the turning part.
+    void CheckRoles(const FieldInfo& info, const std::vector<PictureRef>& list, const Where& where) {
+        size_t among = std::min(info.rolesAmong, list.size());
+        for (const auto& role : info.roles) {
+            size_t n = static_cast<size_t>(std::count_if(list.begin(), list.begin() + static_cast<std::ptrdiff_t>(among),
+                                                         [&](PictureRef p) { return PictureRole(p) == role; }));
+            if (n != 1)
+                Problem(where, info.name + " needs one picture of role \"" + role + "\" among its first " +
+                                   std::to_string(info.rolesAmong) + " entries (an answer names it), has " +
+                                   std::to_string(n));
         }
     }
 
@@ -592,6 +661,20 @@ private:
         }
     }
 
+    /// An object drawn larger than kMaxExtent (its size times every scale above it) would ask
+    /// the drawing for absurd amounts of memory.
+    void CheckExtent(const GameObject& o, float parentScale) {
+        float scale = parentScale * o.scale;
+        if (auto size = ObjectSize(o); size && std::max(size->x, size->y) * scale > kMaxExtent) {
+            std::ostringstream text;
+            text << "\"" << o.Name() << "\" is drawn " << std::max(size->x, size->y) * scale << " units across, more than "
+                 << kMaxExtent;
+            Problem(objectWhere_[&o], text.str());
+            return;
+        }
+        for (const auto& c : o.Children()) CheckExtent(*c, scale);
+    }
+
     void CheckComponents() {
         for (auto& pc : components_) {
             const ComponentType& type = pc.component->Type();
@@ -599,12 +682,19 @@ private:
                 Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have a sound_player");
             if (type.needsImage && !pc.object->image)
                 Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have an image");
-            for (const auto& name : type.lookups) {
-                auto it = byName_.find(name);
+            for (const auto& lookup : type.lookups) {
+                auto it = byName_.find(lookup.object);
                 size_t n = it == byName_.end() ? 0 : it->second.size();
-                if (n != 1)
-                    Problem(pc.where, type.name + " finds the object \"" + name + "\" at scene start, but the scene has " +
-                                          std::to_string(n));
+                if (n != 1) {
+                    Problem(pc.where, type.name + " finds the object \"" + lookup.object +
+                                          "\" at scene start, but the scene has " + std::to_string(n));
+                } else if (!it->second[0]->GetComponent(lookup.type)) {
+                    // The component reads a `lookup.type` there; without one it would follow a null link.
+                    const Where& ow = objectWhere_[it->second[0]];
+                    Problem(pc.where, type.name + " finds \"" + lookup.object + "\" and reads its " + lookup.type +
+                                          ", but the object at " + *ow.file + ":" + std::to_string(ow.mark.line + 1) +
+                                          " has no " + lookup.type + " component");
+                }
             }
         }
     }
@@ -631,15 +721,12 @@ void SceneLoader::AddPlacement(std::string key, Placement placement) {
 }
 
 bool SceneLoader::LoadScene(const std::string& name, SceneContents& out, std::vector<SceneProblem>& problems) {
-    std::string file = name + ".yaml";
-    std::ifstream in(sceneDir_ + "/" + file);
-    if (!in) {
-        problems.push_back({file, 1, 1, "cannot read scene file " + sceneDir_ + "/" + file});
+    std::string file = name + ".yaml", text, why;
+    if (!ReadRegularFile(sceneDir_ + "/" + file, kMaxTextFileBytes, text, why)) {
+        problems.push_back({file, 1, 1, "cannot read scene file " + sceneDir_ + "/" + file + ": " + why});
         return false;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!LoadText(text.str(), file, out, problems)) return false;
+    if (!LoadText(text, file, out, problems)) return false;
     if (out.name.empty()) out.name = name;
     if (out.name != name) {
         problems.push_back({file, 1, 1, "scene file names the scene \"" + out.name + "\", expected \"" + name + "\""});
@@ -651,18 +738,11 @@ bool SceneLoader::LoadScene(const std::string& name, SceneContents& out, std::ve
 bool SceneLoader::LoadText(std::string_view yaml, const std::string& fileName, SceneContents& out,
                            std::vector<SceneProblem>& problems) {
     size_t before = problems.size();
-    YAML::Node doc;
-    try {
-        doc = YAML::Load(std::string(yaml));
-    } catch (const YAML::Exception& e) {
-        problems.push_back({fileName, e.mark.line + 1, e.mark.column + 1, e.msg});
-        return false;
-    }
     SceneContents built;
     SceneBuild build(*this, problems);
     bool ok = false;
     try {
-        ok = build.Run(doc, fileName, built);
+        ok = build.Run(std::string(yaml), fileName, built);
     } catch (const YAML::Exception& e) {
         problems.push_back({fileName, e.mark.line + 1, e.mark.column + 1, e.msg});
         ok = false;

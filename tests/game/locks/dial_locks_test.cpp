@@ -136,5 +136,51 @@ TEST(DialLocks, TheColourChecksAreOperationsOfTheirOwn) {
     EXPECT_EQ(bp.buttonNo, 1);
 }
 
+// The answers name pictures by role, so the art may reorder a cycle but never lose a role.
+TEST(DialLocks, TheAnswerFollowsTheArtByRole) {
+    const std::string given = "Change1_Sp: [p/Change1_Sp_star.svg, p/Change1_Sp_bell.svg, p/Change1_Sp_tree.svg, "
+                              "p/Change1_Sp_stocking.svg, p/Change1_Sp_4.svg, p/Change1_Sp_5.svg]";
+    auto withCycle = [&](TestWorld& t, const std::string& cycle) {
+        std::string scene = LockScene(t);
+        auto at = scene.find(given);
+        EXPECT_NE(at, std::string::npos);
+        return scene.replace(at, given.size(), cycle);
+    };
+    {
+        // Reordered: stocking, tree, bell, star. The dials start on stocking; the answer
+        // (star, stocking, tree, bell) is now 3, 0, 1, 2 taps away.
+        TestWorld t;
+        ASSERT_TRUE(t.LoadGame(withCycle(t, "Change1_Sp: [p/Change1_Sp_stocking.svg, p/Change1_Sp_tree.svg, "
+                                            "p/Change1_Sp_bell.svg, p/Change1_Sp_star.svg]")));
+        for (const char* dial : {"APush_Change1_1", "APush_Change1_2", "APush_Change1_3", "APush_Change1_4"})
+            t.Object(dial).image->picture = t.world->Pictures().Get("p/Change1_Sp_stocking.svg");
+        t.Frames(1);
+        auto& bp = t.Get<ButtonPassManager>("ButtonPassManager");
+        for (auto [dial, taps] : {std::pair{"APush_Change1_1", 3}, {"APush_Change1_3", 1}, {"APush_Change1_4", 2}})
+            for (int i = 0; i < taps; ++i) t.Tap(dial);
+        EXPECT_EQ(bp.buttonNo, 1);
+    }
+    const struct {
+        const char* cycle;
+        const char* problem;
+    } faults[] = {
+        {"Change1_Sp: [p/Change1_Sp_bell.svg, p/Change1_Sp_tree.svg, p/Change1_Sp_stocking.svg, p/Change1_Sp_4.svg, "
+         "p/Change1_Sp_star.svg]",
+         "Change1_Sp needs one picture of role \"star\" among its first 4 entries (an answer names it), has 0"},
+        {"Change1_Sp: [p/Change1_Sp_star.svg, p/Change1_Sp_star.svg, p/Change1_Sp_tree.svg, p/Change1_Sp_stocking.svg, "
+         "p/Change1_Sp_bell.svg]",
+         "Change1_Sp needs one picture of role \"star\" among its first 4 entries (an answer names it), has 2"},
+        {"Change1_Sp: [p/Change1_Sp_star.svg, p/Change1_Sp_4.svg, p/Change1_Sp_tree.svg, p/Change1_Sp_stocking.svg]",
+         "role \"bell\""},
+    };
+    for (const auto& f : faults) {
+        TestWorld t;
+        std::string scene = withCycle(t, f.cycle);
+        bool found = false;
+        for (const auto& p : t.Problems(scene)) found = found || (p.find(f.problem) != std::string::npos && p.starts_with("test.yaml:"));
+        EXPECT_TRUE(found) << f.cycle;
+    }
+}
+
 }  // namespace
 }  // namespace hl::test

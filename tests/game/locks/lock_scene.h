@@ -2,7 +2,7 @@
 // A game scene with every lock of ButtonPassManager on the canvas: one key per tap
 // operation, named after the operation it runs, the dials (each its own key) showing
 // entry 0 of their cycle, the code panels idle, and a key per opening. The picture
-// arrays are generated as p/<field>_<i>.svg.
+// arrays are generated as p/<field>_<role>.svg, the dials' cycles in the order of their art.
 #include <string>
 #include <utility>
 #include <vector>
@@ -13,8 +13,22 @@
 
 namespace hl::test {
 
+/// The role of entry `i` of a generated picture array: the dials' pictures in the order the
+/// house's art gives them, the interim pips by two-digit number, anything else by index.
+inline std::string PictureRoleAt(const std::string& field, int i) {
+    auto from = [&](std::initializer_list<const char*> roles) {
+        return static_cast<size_t>(i) < roles.size() ? std::string(roles.begin()[i]) : std::to_string(i);
+    };
+    if (field == "Change1_Sp") return from({"star", "bell", "tree", "stocking"});
+    if (field.starts_with("Iroiro1_")) return from({"red", "green", "blue", "yellow"});
+    if (field.starts_with("Iroiro2_")) return from({"white", "green", "red", "gold"});
+    if (field.starts_with("Change") && field != "Change2_Sp") return (i < 10 ? "0" : "") + std::to_string(i);
+    if (field.starts_with("Iroiro3_")) return (i < 10 ? "0" : "") + std::to_string(i);
+    return std::to_string(i);
+}
+
 inline std::string PicturePath(const std::string& field, int i) {
-    return "p/" + field + "_" + std::to_string(i) + ".svg";
+    return "p/" + field + "_" + PictureRoleAt(field, i) + ".svg";
 }
 
 /// The generated picture `i` of a picture array.
@@ -65,8 +79,12 @@ inline std::string LockScene(TestWorld& t) {
         if (!image.empty()) objects += "    image: " + image + "\n";
     };
     auto pictures = [&](const std::string& field, int n) {
-        t.MakePictures("p/" + field + "_{0.." + std::to_string(n - 1) + "}.svg", 60, 60);
-        fields += "        " + field + ": \"p/" + field + "_{0.." + std::to_string(n - 1) + "}.svg\"\n";
+        std::string list;
+        for (int i = 0; i < n; ++i) {
+            t.MakePicture(PicturePath(field, i), 60, 60);
+            list += (i ? ", " : "") + PicturePath(field, i);
+        }
+        fields += "        " + field + ": [" + list + "]\n";
     };
 
     for (const DialScene& lock : SceneDials()) {

@@ -69,14 +69,15 @@ public:
     bool AcceptsTouch() const override { return false; }
 };
 
-/// A component whose scene must give it a list of at least 6 and a number above 0.
+/// A component whose scene must give it a list of at least 6 and a number above 0, and
+/// whose object "Manager" must carry a PassThrough.
 class Strict : public Component {
 public:
     static constexpr const char* kTypeName = "Strict";
     static void Describe(TypeBuilder<Strict>& b) {
         b.Field("six", &Strict::six).AtLeast(6);
         b.Field("time", &Strict::time).GreaterThan(0);
-        b.Finds("Manager");
+        b.Finds<PassThrough>("Manager");
         b.NeedsSoundPlayer();
     }
     std::vector<ObjectRef> six;

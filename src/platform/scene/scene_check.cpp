@@ -1,0 +1,67 @@
+#include "platform/scene/scene_check.h"
+
+#include <functional>
+#include <sstream>
+
+namespace hl {
+namespace {
+
+bool Under(const GameObject& o, const GameObject& ancestor) {
+    for (const GameObject* p = &o; p; p = p->Parent())
+        if (p == &ancestor) return true;
+    return false;
+}
+
+}  // namespace
+
+std::set<std::string> BoundOperations(const std::vector<std::shared_ptr<GameObject>>& roots) {
+    std::set<std::string> bound;
+    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
+        if (o.control)
+            for (const auto& b : o.control->bindings)
+                if (auto c = b.target.lock())
+                    bound.insert(c->Type().name + "." + c->Type().operations[static_cast<size_t>(b.operation)].name);
+        for (const auto& child : o.Children()) walk(*child);
+    };
+    for (const auto& r : roots) walk(*r);
+    return bound;
+}
+
+std::set<std::string> AllOperations(const ComponentRegistry& registry) {
+    std::set<std::string> all;
+    for (const ComponentType* type : registry.All())
+        for (const auto& op : type->operations) all.insert(type->name + "." + op.name);
+    return all;
+}
+
+std::string ControlReach::Problem() const {
+    std::ostringstream out;
+    if (!wideEnough) out << "is " << visible.w << " x " << visible.h << " units, less than " << kMinControlSide << " across; ";
+    if (!inside) out << "lies partly outside its view; ";
+    if (!winsHitTest) out << "a tap at its centre is taken by " << (takenBy ? "\"" + takenBy->Name() + "\"" : "nothing") << "; ";
+    std::string text = out.str();
+    return text.empty() ? text : text.substr(0, text.size() - 2);
+}
+
+std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* within, Rect area) {
+    std::vector<ControlReach> out;
+    for (const LayoutItem& item : world.Layout()) {
+        const GameObject& o = *item.object;
+        if (!o.control || !o.control->enabled || o.control->bindings.empty()) continue;
+        if (within && !Under(o, *within)) continue;
+        ControlReach r;
+        r.object = &o;
+        r.rect = item.rect;
+        r.visible = item.Visible();
+        r.wideEnough = r.visible.w >= kMinControlSide && r.visible.h >= kMinControlSide;
+        r.inside = r.rect.Left() >= area.Left() && r.rect.Right() <= area.Right() && r.rect.Bottom() >= area.Bottom() &&
+                   r.rect.Top() <= area.Top();
+        HitResult hit = world.HitTest({r.visible.cx, r.visible.cy});
+        r.winsHitTest = hit.object == &o && hit.ranControl;
+        r.takenBy = r.winsHitTest ? nullptr : hit.object;
+        out.push_back(r);
+    }
+    return out;
+}
+
+}  // namespace hl
