@@ -69,7 +69,8 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, log_, std::move(draw));
 
     Services services{store_.get(), tee_.get(), browser_.get(), &log_, clock_.get()};
-    std::string scene = options_.scene.empty() ? DefaultStartScene(assetDir_) : options_.scene;
+    std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
+    if (scene.empty()) return;
     session_ = std::make_unique<Session>(services, assetDir_, scene);
     session_->beforeWorldEnds = [this] { drawer_->ForgetPictures(); };
     session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
@@ -132,7 +133,6 @@ int GameApp::RunScripted() {
 
 void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
     World& world = session_->world();
-    double seconds = e.common.timestamp / 1000.0;
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -162,7 +162,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
         // Touches also arrive as mouse events from SDL; those are skipped so a touch is one tap.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y), seconds);
+                taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
@@ -170,17 +170,17 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                if (auto tap = taps_.Release(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y), seconds))
+                if (auto tap = taps_.Release(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y)))
                     world.QueueTap(*tap);
             break;
         case SDL_FINGERDOWN:
-            taps_.Press(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y), seconds);
+            taps_.Press(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
             taps_.Move(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (auto tap = taps_.Release(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y), seconds))
+            if (auto tap = taps_.Release(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y)))
                 world.QueueTap(*tap);
             break;
         default:

@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -38,8 +39,19 @@ protected:
         return Path(name);
     }
 
-    /// Runs the program with `args` (no shell), stdout and stderr into one file.
-    Outcome Start(std::vector<std::string> args) const {
+    /// Runs the program with `args` (no shell), stdout and stderr into one file; `unset`
+    /// names environment variables the program does not get.
+    Outcome Start(std::vector<std::string> args, const std::vector<std::string>& unset = {}) const {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            bool dropped = std::any_of(unset.begin(), unset.end(),
+                                       [&](const std::string& name) { return entry.rfind(name + "=", 0) == 0; });
+            if (!dropped) env.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
         args.insert(args.begin(), HL_GAME_BINARY);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -51,7 +63,7 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid;
         Outcome r;
-        if (posix_spawn(&pid, HL_GAME_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, HL_GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -107,7 +119,57 @@ TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find("usage: hearthlight"), std::string::npos);
-    EXPECT_EQ(Start({"--help"}).code, 0);
+    for (const char* help : {"--help", "-h"}) {
+        Outcome h = Start({help});
+        EXPECT_EQ(h.code, 0) << help;
+        EXPECT_NE(h.out.find("Escape or the back key"), std::string::npos) << help << ": " << h.out;
+    }
+    // Only the files at the top of scenes/ are scenes; those below are parts of them.
+    Outcome part = Start({"--headless", "--scene", "game/house"});
+    EXPECT_EQ(part.code, 2);
+    EXPECT_NE(part.out.find("--scene wants the name of a scene file at the top of scenes/"), std::string::npos) << part.out;
+}
+
+// Without a display SDL would fall back to drawing offscreen: an invisible game that
+// runs for ever. The program says so and stops, unless it was asked to run headless.
+TEST_F(Program, WithoutADisplayItSaysSoInOneLineAndExits1) {
+    std::string quit = Write("quit.script", "quit\n");  // should a real display be found after all
+    const std::vector<std::string> noDisplay = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    Outcome r = Start({"--scene", "Demo", "--prefs", Path("p.prefs"), "--script", quit}, noDisplay);
+    EXPECT_EQ(r.code, 1) << r.out;
+    // (The system's display libraries may say something of their own before it.)
+    const std::string line = "hearthlight: no display found: run it under a desktop or X server, or use --headless\n";
+    EXPECT_TRUE(r.out.size() >= line.size() && r.out.compare(r.out.size() - line.size(), line.size(), line) == 0) << r.out;
+    EXPECT_EQ(r.out.find("hearthlight"), r.out.size() - line.size()) << r.out;
+    Outcome headless = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--script", quit}, noDisplay);
+    EXPECT_EQ(headless.code, 0) << headless.out;
+}
+
+TEST_F(Program, AFolderWithoutTheGameIsNamedWithWhatWasLookedFor) {
+    fs::create_directories(dir_ / "empty/scenes");
+    std::string assets = Path("empty");
+    Outcome r = Start({"--headless", "--assets", assets});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find(assets + " holds no game: found neither " + assets + "/scenes/TitleScene.yaml nor " + assets +
+                         "/scenes/Demo.yaml"),
+              std::string::npos)
+        << r.out;
+    Outcome named = Start({"--headless", "--assets", assets, "--scene", "Attic"});
+    EXPECT_EQ(named.code, 1);
+    EXPECT_NE(named.out.find(assets + " has no scene Attic (looked for " + assets + "/scenes/Attic.yaml)"),
+              std::string::npos)
+        << named.out;
+}
+
+TEST_F(Program, ALogFileThatCannotBeWrittenIsToldOnce) {
+    std::string log = Path("no-such-folder/game.log");
+    Outcome r = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--log", log, "--script",
+                       Write("s.script", "tap TurnButton\nwait 1\n")});
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::string told = "LOG: cannot write to " + log;
+    auto first = r.out.find(told);
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(told, first + 1), std::string::npos) << r.out;
 }
 
 TEST_F(Program, CheckNamesEachProblemAndExits1) {

@@ -17,6 +17,15 @@ void DefaultWindowSize(int& w, int& h) {
 
 }  // namespace
 
+std::string NoDisplayProblem() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    bool invisible = name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!invisible || (asked && !name.empty() && SDL_strcasecmp(asked, name.c_str()) == 0)) return "";
+    return "no display found: run it under a desktop or X server, or use --headless";
+}
+
 std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& error) {
     std::unique_ptr<Screen> s(new Screen);
     if (options.headless) {
