@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "app/idle.h"
+#include "platform/core/back_key.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/paths.h"
 
@@ -154,7 +155,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             switch (sdl::ActionForKey(e.key.keysym.scancode)) {
-                case sdl::KeyAction::Back: world.TapBackControl(); break;
+                case sdl::KeyAction::Back: PressBackKey(world); break;
                 case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
                 case sdl::KeyAction::None: break;
             }

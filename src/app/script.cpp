@@ -6,6 +6,7 @@
 #include <map>
 #include <sstream>
 
+#include "platform/core/back_key.h"
 #include "platform/core/field_text.h"
 #include "platform/core/layout.h"
 
@@ -25,7 +26,8 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>>& Commands() {
     static const std::map<std::string, Arity, std::less<>> commands = {
         {"tap", {2, 3}},     {"wait", {2, 2}},    {"shot", {2, 2}},   {"expect", {3, 99}}, {"store", {3, 3}},
-        {"set", {3, 99}},    {"call", {2, 2}},    {"scene", {2, 2}},  {"restart", {1, 1}}, {"quit", {1, 1}}};
+        {"set", {3, 99}},    {"call", {2, 2}},    {"scene", {2, 2}},  {"restart", {1, 1}}, {"quit", {1, 1}},
+        {"key", {2, 2}}};
     return commands;
 }
 
@@ -210,6 +212,10 @@ bool Runner::Run(const ScriptCommand& c) {
         comp.Call(field);
     } else if (verb == "scene") {
         if (!world().LoadSceneNow(c.words[1])) throw Failure{"cannot load it (see the log)"};
+        host_.Frame();
+    } else if (verb == "key") {
+        if (c.words[1] != "back") throw Failure{"the only key is back"};
+        PressBackKey(world());
         host_.Frame();
     } else if (verb == "restart") {
         std::string error;

@@ -115,6 +115,44 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
+// Escape closes what is open, topmost first (the title's ad, the offer, a walkthrough
+// page, the menu) and only then goes back; it never turns a page.
+TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
+    std::string script =
+        "wait 3\n"
+        "tap NewGameButton\n"
+        "wait 5.2\n"
+        "expect MoveManager.wallNo MAE\n"
+        "key back\n"
+        "wait 0.1\n"
+        "tap MenuButton\n"
+        "tap WalkthroughEntry\n"
+        "expect shown WalkthroughOffer\n"
+        "key back\n"
+        "expect hidden WalkthroughOffer\n"
+        "expect shown Menu\n"
+        "tap WalkthroughEntry\n"
+        "tap OfferWatch\n"
+        "tap WalkthroughEntry\n"
+        "expect shown WalkthroughPage\n"
+        "tap PageNext\n"
+        "tap PageNext\n"
+        "expect MoveManager.KouryakuPage_In 2\n"
+        "key back\n"
+        "expect hidden WalkthroughPage\n"
+        "expect MoveManager.KouryakuPage_In 2\n"
+        "expect shown Menu\n"
+        "key back\n"
+        "expect hidden Menu\n"
+        "expect MoveManager.wallNo MAE\n"
+        "key back\n"
+        "wait 1\n"
+        "expect MoveManager.wallNo USIRO\n";
+    Outcome r = Start({"--headless", "--assets", SourceDir() + "/assets", "--prefs", Path("game.prefs"), "--script",
+                       Write("back.script", script)});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
 TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);

@@ -235,16 +235,6 @@ void World::RunTap(Vec2 p) {
     }
 }
 
-void World::TapBackControl() {
-    if (backControl_.empty()) return;
-    for (const auto& item : Layout())
-        if (item.object->Name() == backControl_) {
-            Rect r = item.Visible();
-            QueueTap({r.cx, r.cy});
-            return;
-        }
-}
-
 bool World::NeedsFrames() const {
     if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0) return true;
     if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
