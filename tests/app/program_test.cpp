@@ -153,6 +153,43 @@ TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
     EXPECT_EQ(r.code, 0) << r.out;
 }
 
+// A scripted run opens no browser: it logs the address, which the script can check.
+TEST_F(Program, AScriptedRunLogsTheAddressInsteadOfOpeningABrowser) {
+    std::string script = "wait 3\ntap PrivacyLink\nexpect log BROWSER: would open https://hearthlight.example/blog-entry-115.html\n";
+    Outcome r = Start({"--headless", "--ads", "off", "--assets", SourceDir() + "/assets", "--prefs", Path("game.prefs"),
+                       "--script", Write("privacy.script", script)});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST_F(Program, AScriptMustBeAFileOfModestSize) {
+    fs::create_directories(dir_ / "folder.script");
+    for (const std::string& script : {Path("folder.script"), std::string("/dev/zero")}) {
+        Outcome r = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--script", script});
+        EXPECT_EQ(r.code, 1) << script;
+        EXPECT_NE(r.out.find(script + ": not a script file"), std::string::npos) << r.out;
+    }
+    Outcome big = Script(std::string((1 << 20) + 1, '#'));
+    EXPECT_EQ(big.code, 1);
+    EXPECT_NE(big.out.find("larger than 1 MiB"), std::string::npos) << big.out;
+}
+
+// A shot replaces a file of its own, but never writes through a link someone left there.
+TEST_F(Program, AShotNeverWritesThroughALink) {
+    std::string target = Write("precious.txt", "keep me");
+    fs::create_symlink(target, Path("link.png"));
+    Outcome r = Script("shot " + Path("link.png") + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("it is not a regular file"), std::string::npos) << r.out;
+    std::ifstream in(target);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    Write("old.png", "an old shot");
+    EXPECT_EQ(Script("shot " + Path("old.png") + "\n").code, 0);
+    EXPECT_GT(fs::file_size(Path("old.png")), 1000u);
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".png."), std::string::npos) << "left behind: " << e.path();
+}
+
 TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);
