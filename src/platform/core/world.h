@@ -141,6 +141,7 @@ private:
     std::vector<std::function<void()>> posted_;
     SoundRef music_ = nullptr;
     double now_ = 0, frameSeconds_ = 0;
+    double pressEnds_ = -1;  ///< when the last pressed control stops showing it
     uint64_t frames_ = 0;
 };
 
