@@ -1,6 +1,7 @@
 #include "title/title_manager.h"
 
 #include "platform/core/world.h"
+#include "progress/progress_keys.h"
 
 namespace {
 
@@ -45,9 +46,10 @@ void TitleManager::EnterGameScene() {
     Fadewall->SetActive(true);
 }
 
-// The wipe comes first, so the marker is the only key a new game's scene finds.
+// The wipe comes first, so the marker is the only progress key a new game's scene
+// finds (settings such as the music switch are the player's, and stay).
 void TitleManager::StartNewGame() {
-    world().Store().DeleteAll();
+    progress::WipeProgress(world().Store());
     EnterGameScene();
     Date2 = 1;
     world().Store().SetInt(kDateKey, 1);

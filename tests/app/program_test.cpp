@@ -97,7 +97,7 @@ TEST_F(Program, StopsAtTheFailingLineWithItsReason) {
 }
 
 // The shipped game end to end: a new game from the title, the menu's music switch, then
-// closing and reopening the app and continuing the stored game.
+// closing and reopening the app and continuing the stored game, the music still off.
 TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
     std::string assets = SourceDir() + "/assets";
     EXPECT_EQ(Start({"--check", "--assets", assets}).code, 0);
@@ -108,8 +108,8 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
         "tap MenuButton\nexpect shown Menu\ntap @MoveManager.AAAABGM_ONOFF\nexpect MoveManager.BGMOFF_In 1\n"
         "expect hidden BGM\nrestart\n"
         "wait 3\ntap NewGameButton\nexpect shown NewGameCheck\ntap NewGameNo\n"
-        "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 0\n"
-        "expect shown BGM\nexpect store KEY_DATE2 1\n";
+        "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 1\n"
+        "expect hidden BGM\nexpect store KEY_DATE2 1\n";
     Outcome r = Start({"--headless", "--ads", "off", "--assets", assets, "--prefs", Path("game.prefs"), "--script",
                        Write("game.script", script)});
     EXPECT_EQ(r.code, 0) << r.out;
