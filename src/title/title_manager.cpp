@@ -21,6 +21,7 @@ void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
          {std::pair{"Fadewall", &T::Fadewall}, {"NewGameCheck", &T::NewGameCheck}, {"Fadeinwall", &T::Fadeinwall}})
         b.Field(name, field).Required();
     b.Field("Load_Gamen", &T::Load_Gamen);
+    b.Field("ContinueOff_Go", &T::ContinueOff_Go);
     b.Field("privacyPolicyUrl", &T::privacyPolicyUrl);
     b.NeedsSoundPlayer();
     b.Op("PushNewGame", &T::PushNewGame)
@@ -36,6 +37,7 @@ void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
 void TitleManager::OnStart() {
     // Only exactly 1 is a stored game; anything else (or nothing) counts as none.
     if (world().Store().GetInt(kDateKey, 0) == 1) Date2 = 1;
+    ShowWhetherContinueWorks();
     audio = gameObject().GetSoundPlayer();
     Invoke("FadeinDelete", kFadeinSeconds);
 }
@@ -53,6 +55,11 @@ void TitleManager::StartNewGame() {
     EnterGameScene();
     Date2 = 1;
     world().Store().SetInt(kDateKey, 1);
+    ShowWhetherContinueWorks();
+}
+
+void TitleManager::ShowWhetherContinueWorks() {
+    if (ContinueOff_Go) ContinueOff_Go->SetActive(Date2 != 1);
 }
 
 void TitleManager::PushNewGame() {
