@@ -116,7 +116,8 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
 }
 
 // Escape closes what is open, topmost first (the title's ad, the offer, a walkthrough
-// page, the menu) and only then goes back; it never turns a page.
+// page, the menu, the close-up, the title's question) and only then goes back; it never
+// turns a page.
 TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
     std::string script =
         "wait 3\n"
@@ -147,7 +148,22 @@ TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
         "expect MoveManager.wallNo MAE\n"
         "key back\n"
         "wait 1\n"
-        "expect MoveManager.wallNo USIRO\n";
+        "expect MoveManager.wallNo USIRO\n"
+        "call ItemManager.Push_Item16Get\n"
+        "wait 2\n"
+        "tap Item6_Icon\n"
+        "tap Item_Flame\n"
+        "expect shown About_Item_Modori\n"
+        "key back\n"
+        "expect hidden About_Item_Modori\n"
+        "expect MoveManager.wallNo USIRO\n"
+        "restart\n"
+        "wait 3\n"
+        "tap NewGameButton\n"
+        "expect shown NewGameCheck\n"
+        "key back\n"
+        "expect hidden NewGameCheck\n"
+        "expect store KEY_HAVEITEM16 1\n";
     Outcome r = Start({"--headless", "--assets", SourceDir() + "/assets", "--prefs", Path("game.prefs"), "--script",
                        Write("back.script", script)});
     EXPECT_EQ(r.code, 0) << r.out;
