@@ -1,9 +1,9 @@
 #include "app/options.h"
 
-#include "app/session.h"
-
 #include <map>
 #include <regex>
+
+#include "app/session.h"
 
 namespace hl::app {
 namespace {
