@@ -109,9 +109,9 @@ render "$here/screen.png" frame/background.svg "$here/sample_view.svg@10,110" fr
   pieces/marks/heart.svg@50,875 pieces/marks/star.svg@190,875 pieces/marks/tree.svg@330,875 \
   pieces/marks/snowflake.svg@50,1015 frame/slot_selected.svg@155,840 frame/slot_used.svg@295,840
 render --font "$font" "$here/title.png" title/background.svg title/name_ribbon.svg@30,250 \
-  "text:360,370,100,#fff4c7,Hearthlight" title/button_new_game.svg@180,990 "text:360,1040,44,#fff4c7,New game" \
-  title/button_continue.svg@180,1110 "text:360,1160,44,#fff4c7,Continue" title/link_privacy.svg@210,1210 \
-  "text:360,1234,26,#3b2a1d,Privacy policy" title/song_bell.svg@40,640
+  "text:360,370,100,#fff4c7,Hearthlight" title/button_new_game.svg@180,957 "text:360,1007,44,#fff4c7,New game" \
+  title/button_continue.svg@180,1072 "text:360,1122,44,#fff4c7,Continue" title/link_privacy.svg@210,1188 \
+  "text:360,1224,30,#3b2a1d,Privacy policy" title/song_bell.svg@40,640
 render --font "$font" "$here/ending.png" frame/ending_clear.svg frame/ending_congratulation.svg@30,140 \
   "text:360,265,64,#fff4c7,Well done!"
 render --font "$font" --bg '#34507e' "$here/menu.png" frame/menu_panel.svg frame/close.svg@436,14 \

@@ -24,6 +24,9 @@ void AdMobBanner::RequestBanner() {
 }
 
 void AdMobBanner::PushdestroyButton() {
+    // The banner outlives the game scene, but scene start runs once: on a later visit the
+    // link found then is dead, so it is found again in the scene of the moment.
+    if (!conect) conect = world().Find("MoveManager");
     const MoveManager* move = conect ? conect->GetComponent<MoveManager>() : nullptr;
     if (move && move->door == 1) bannerView.reset();
 }

@@ -17,12 +17,13 @@ public:
     void OnCreate() override;
     void OnStart() override;
 
-    /// Removes the banner once `door` of MoveManager is 1; with the link dead, nothing.
+    /// Removes the banner once `door` of MoveManager is 1; a dead link is first found again
+    /// (a later visit to the game scene), and without a MoveManager nothing is removed.
     void PushdestroyButton();
     /// Asks the platform to show the banner (it shows by itself once loaded).
     void PushStartButton();
 
-    hl::ObjectRef conect;        ///< "MoveManager", found at scene start; dead once that scene is left
+    hl::ObjectRef conect;        ///< "MoveManager", found at scene start; dead once that scene is left, found again on the next tap
     std::string Android_Banner;  ///< the banner's ad unit identifier
     std::string ios_Banner;      ///< the other mobile platform's identifier; not read here
     std::unique_ptr<hl::ads::BannerView> bannerView;  ///< the banner; empty once removed

@@ -1,11 +1,12 @@
 #include "app/game_app.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/idle.h"
+#include "platform/core/back_key.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/paths.h"
 
@@ -29,6 +30,30 @@ std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log
     return OpenFileStore(path, log);
 }
 
+// A script is a regular file of modest size: a folder would run nothing and report
+// success, a device such as /dev/zero would be read for ever.
+bool ReadScriptFile(const std::string& path, std::string& text, std::string& problem) {
+    constexpr std::uintmax_t kMaxScriptBytes = 1 << 20;
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(path, ec)) {
+        problem = std::filesystem::exists(path, ec) ? "not a script file (not a regular file)" : "cannot read the script";
+        return false;
+    }
+    std::ifstream in(path, std::ios::binary);
+    text.assign(kMaxScriptBytes + 1, '\0');
+    in.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (in.bad() || (!in && !in.eof())) {
+        problem = "cannot read the script";
+        return false;
+    }
+    text.resize(static_cast<size_t>(in.gcount()));
+    if (text.size() > kMaxScriptBytes) {
+        problem = "larger than 1 MiB: not a script";
+        return false;
+    }
+    return true;
+}
+
 bool EndsWith(const std::string& s, const std::string& tail) {
     return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
 }
@@ -37,14 +62,15 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 GameApp::GameApp(const Options& options, const std::string& assetDir, std::string& error)
     : options_(options), assetDir_(assetDir), log_(options.logFile) {
-    store_ = OpenStore(options_.prefsFile, log_);
+    store_ = OpenStore(options_.prefsFile, logTee_);
     fileStore_ = dynamic_cast<FileStore*>(store_.get());
     // A headless run has nobody to listen.
-    mixer_ = std::make_unique<sdl::MixerSound>(assetDir_, log_, options_.mute || options_.headless);
+    mixer_ = std::make_unique<sdl::MixerSound>(assetDir_, logTee_, options_.mute || options_.headless);
     tee_ = std::make_unique<SoundTee>(*mixer_);
-    browser_ = std::make_unique<sdl::UrlBrowser>(log_);
-    // Scripted runs advance a fixed 60 frames a second, so they play the same every time.
+    // Scripted runs advance a fixed 60 frames a second, so they play the same every time,
+    // and open no browser (they log the address instead).
     bool scripted = options_.headless || !options_.scriptFile.empty();
+    browser_ = std::make_unique<sdl::UrlBrowser>(logTee_, !scripted);
     if (scripted) clock_ = std::make_unique<FakeClock>();
     else clock_ = std::make_unique<RealClock>();
     ads_ = std::make_unique<ads::SimulatedAds>(*ads::ParseAdMode(options_.adsMode));
@@ -64,12 +90,13 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     if (!options_.fontDir.empty()) fontDirs.push_back(options_.fontDir);
     fontDirs.push_back(assetDir_ + "/fonts");
     draw.fonts = sdl::FontTable::Find(fontDirs);
-    for (const auto& p : draw.fonts.Problems()) log_.Line("TEXT", p);
+    for (const auto& p : draw.fonts.Problems()) logTee_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
-    drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, log_, std::move(draw));
+    drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, logTee_, std::move(draw));
 
-    Services services{store_.get(), tee_.get(), browser_.get(), &log_, clock_.get()};
-    std::string scene = options_.scene.empty() ? DefaultStartScene(assetDir_) : options_.scene;
+    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
+    std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
+    if (scene.empty()) return;
     session_ = std::make_unique<Session>(services, assetDir_, scene);
     session_->beforeWorldEnds = [this] { drawer_->ForgetPictures(); };
     session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
@@ -115,14 +142,12 @@ int GameApp::RunScripted() {
         Frame();
         return 0;
     }
-    std::ifstream in(options_.scriptFile);
-    if (!in) {
-        std::cerr << options_.scriptFile << ": cannot read the script\n";
+    std::string text, problem;
+    if (!ReadScriptFile(options_.scriptFile, text, problem)) {
+        std::cerr << options_.scriptFile << ": " << problem << "\n";
         return 1;
     }
-    std::ostringstream text;
-    text << in.rdbuf();
-    ScriptResult result = RunScript(text.str(), options_.scriptFile, *this);
+    ScriptResult result = RunScript(text, options_.scriptFile, *this);
     if (!result.ok) {
         std::cerr << result.message << "\n";
         return 1;
@@ -132,7 +157,6 @@ int GameApp::RunScripted() {
 
 void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
     World& world = session_->world();
-    double seconds = e.common.timestamp / 1000.0;
     switch (e.type) {
         case SDL_QUIT:
             quit = true;
@@ -154,7 +178,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
         case SDL_KEYDOWN:
             if (e.key.repeat) break;
             switch (sdl::ActionForKey(e.key.keysym.scancode)) {
-                case sdl::KeyAction::Back: world.TapBackControl(); break;
+                case sdl::KeyAction::Back: PressBackKey(world); break;
                 case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
                 case sdl::KeyAction::None: break;
             }
@@ -162,7 +186,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
         // Touches also arrive as mouse events from SDL; those are skipped so a touch is one tap.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y), seconds);
+                taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
@@ -170,17 +194,17 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
-                if (auto tap = taps_.Release(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y), seconds))
+                if (auto tap = taps_.Release(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y)))
                     world.QueueTap(*tap);
             break;
         case SDL_FINGERDOWN:
-            taps_.Press(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y), seconds);
+            taps_.Press(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERMOTION:
             taps_.Move(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y));
             break;
         case SDL_FINGERUP:
-            if (auto tap = taps_.Release(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y), seconds))
+            if (auto tap = taps_.Release(e.tfinger.fingerId, screen_->TouchToCanvas(e.tfinger.x, e.tfinger.y)))
                 world.QueueTap(*tap);
             break;
         default:

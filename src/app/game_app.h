@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/log_tee.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/sound_tee.h"
@@ -37,6 +38,7 @@ public:
     bool Shot(const std::string& path, std::string& error) override;
     bool Restart(std::string& error) override;
     std::vector<std::string> TakeSounds() override { return tee_->Take(); }
+    std::vector<std::string> TakeLogLines() override { return logTee_.Take(); }
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
@@ -45,6 +47,7 @@ private:
     Options options_;
     std::string assetDir_;
     StreamLog log_;
+    LogTee logTee_{log_};  ///< what the game logs goes through here, for scripts
     std::unique_ptr<PrefStore> store_;
     FileStore* fileStore_ = nullptr;
     std::unique_ptr<sdl::MixerSound> mixer_;

@@ -11,6 +11,7 @@
 #include "game/game_setup.h"
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/paths.h"
+#include "platform/sdl/screen.h"
 
 namespace {
 
@@ -44,11 +45,26 @@ int main(int argc, char** argv) {
         std::cerr << "hearthlight: cannot find the asset folder; give it with --assets DIR\n";
         return 1;
     }
+    if (!options->check) {
+        // Said before anything starts, so a wrong folder is one clear line.
+        options->scene = hl::app::ChooseStartScene(assetDir, options->scene, error);
+        if (options->scene.empty()) {
+            std::cerr << "hearthlight: " << error << "\n";
+            return 1;
+        }
+    }
     // A headless run needs no display: only what SDL's software renderer uses.
     Uint32 systems = options->headless || options->check ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {
         std::cerr << "hearthlight: cannot start SDL: " << SDL_GetError() << "\n";
         return 1;
+    }
+    if (systems & SDL_INIT_VIDEO) {
+        if (std::string problem = hl::sdl::NoDisplayProblem(); !problem.empty()) {
+            std::cerr << "hearthlight: " << problem << "\n";
+            SDL_Quit();
+            return 1;
+        }
     }
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();

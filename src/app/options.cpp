@@ -3,6 +3,8 @@
 #include <map>
 #include <regex>
 
+#include "app/session.h"
+
 namespace hl::app {
 namespace {
 
@@ -33,7 +35,10 @@ std::string Usage() {
            "  --ads MODE         simulated ads: fill, fail-load, fail-show or off\n"
            "  --software         use the software renderer in the window too\n"
            "  --check            validate every scene and the pictures and sounds they name\n"
-           "  --help             show this text\n";
+           "  -h, --help         show this text\n"
+           "keys: Escape or the back key closes the topmost open thing (an ad that can be closed,\n"
+           "  a walkthrough page, the walkthrough offer, the menu, the item close-up), and with\n"
+           "  nothing open goes back as the back control does; F11 toggles fullscreen\n";
 }
 
 std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error) {
@@ -41,7 +46,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--mute", &o.mute},     {"--headless", &o.headless},
         {"--software", &o.software},     {"--check", &o.check},   {"--show-hotspots", &o.showHotspots},
-        {"--help", &o.help}};
+        {"--help", &o.help},             {"-h", &o.help}};
     const std::map<std::string, std::string*> values = {
         {"--prefs", &o.prefsFile}, {"--assets", &o.assetDir},   {"--fonts", &o.fontDir}, {"--scene", &o.scene},
         {"--script", &o.scriptFile}, {"--log", &o.logFile}, {"--ads", &o.adsMode}};
@@ -72,6 +77,10 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     }
     if (o.adsMode != "fill" && o.adsMode != "fail-load" && o.adsMode != "fail-show" && o.adsMode != "off") {
         error = "--ads wants fill, fail-load, fail-show or off, not " + o.adsMode;
+        return std::nullopt;
+    }
+    if (!o.scene.empty() && !IsSceneName(o.scene)) {
+        error = "--scene wants the name of a scene file at the top of scenes/ (letters, digits, _), not " + o.scene;
         return std::nullopt;
     }
     return o;

@@ -6,6 +6,8 @@
 #include <map>
 #include <sstream>
 
+#include "app/session.h"
+#include "platform/core/back_key.h"
 #include "platform/core/field_text.h"
 #include "platform/core/layout.h"
 
@@ -13,6 +15,8 @@ namespace hl::app {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
+/// The longest `wait`: an hour of game time is far more than any playthrough needs.
+constexpr double kMaxWaitSeconds = 3600;
 
 struct Failure {
     std::string reason;
@@ -25,7 +29,8 @@ struct Arity {
 const std::map<std::string, Arity, std::less<>>& Commands() {
     static const std::map<std::string, Arity, std::less<>> commands = {
         {"tap", {2, 3}},     {"wait", {2, 2}},    {"shot", {2, 2}},   {"expect", {3, 99}}, {"store", {3, 3}},
-        {"set", {3, 99}},    {"call", {2, 2}},    {"scene", {2, 2}},  {"restart", {1, 1}}, {"quit", {1, 1}}};
+        {"set", {3, 99}},    {"call", {2, 2}},    {"scene", {2, 2}},  {"restart", {1, 1}}, {"quit", {1, 1}},
+        {"key", {2, 2}}};
     return commands;
 }
 
@@ -66,7 +71,7 @@ private:
     Component& FieldOwner(const std::string& fieldPath, std::string& field);
 
     ScriptHost& host_;
-    std::vector<std::string> recent_;
+    std::vector<std::string> recent_, recentLog_;
 };
 
 Component& Runner::ComponentFor(const std::string& typeName) {
@@ -161,6 +166,14 @@ void Runner::Expect(const ScriptCommand& c) {
         if (o->IsShown() != (what == "shown")) throw Failure{o->IsShown() ? "it is shown" : "it is hidden"};
         return;
     }
+    if (what == "log") {
+        std::string wanted = c.Rest(2);
+        for (const auto& line : recentLog_)
+            if (line.find(wanted) != std::string::npos) return;
+        std::string logged;
+        for (const auto& line : recentLog_) logged += "\n  " + line;
+        throw Failure{"not logged" + (logged.empty() ? std::string() : ", only:" + logged)};
+    }
     if (what == "sound") {
         if (c.words.size() != 3) throw Failure{"wants expect sound CLIP"};
         for (const auto& s : recent_)
@@ -183,13 +196,15 @@ bool Runner::Run(const ScriptCommand& c) {
         Expect(c);
         return true;
     }
-    host_.TakeSounds();  // `expect sound` sees only what this command plays
+    host_.TakeSounds();  // `expect sound` and `expect log` see only what this command does
+    host_.TakeLogLines();
     if (verb == "quit") return false;
     if (verb == "tap") {
         Tap(c);
     } else if (verb == "wait") {
         double seconds;
-        if (!ParseNumber(c.words[1], seconds) || seconds < 0) throw Failure{"wants seconds"};
+        if (!ParseNumber(c.words[1], seconds) || !(seconds >= 0 && seconds <= kMaxWaitSeconds))
+            throw Failure{"wants seconds from 0 to " + std::to_string(static_cast<int>(kMaxWaitSeconds))};
         for (long i = std::lround(seconds * kFramesPerSecond); i > 0; --i) host_.Frame();
     } else if (verb == "shot") {
         std::string error;
@@ -207,15 +222,25 @@ bool Runner::Run(const ScriptCommand& c) {
         std::string field;
         Component& comp = FieldOwner(c.words[1], field);
         if (comp.Type().FindOperation(field) < 0) throw Failure{comp.Type().name + " has no operation " + field};
+        // An operation relies on what its scene start set up (its links): a scene that
+        // has run no frame yet (the script's start, a restart) runs one first.
+        if (!comp.Started()) host_.Frame();
+        if (!comp.Started()) throw Failure{comp.Type().name + " has not started: its object is hidden"};
         comp.Call(field);
     } else if (verb == "scene") {
+        if (!IsSceneName(c.words[1])) throw Failure{"wants the name of a scene file at the top of scenes/"};
         if (!world().LoadSceneNow(c.words[1])) throw Failure{"cannot load it (see the log)"};
+        host_.Frame();
+    } else if (verb == "key") {
+        if (c.words[1] != "back") throw Failure{"the only key is back"};
+        PressBackKey(world());
         host_.Frame();
     } else if (verb == "restart") {
         std::string error;
         if (!host_.Restart(error)) throw Failure{error};
     }
     recent_ = host_.TakeSounds();
+    recentLog_ = host_.TakeLogLines();
     return true;
 }
 

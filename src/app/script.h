@@ -34,6 +34,8 @@ public:
     virtual bool Restart(std::string& error) = 0;
     /// Names of the clips played since the last call.
     virtual std::vector<std::string> TakeSounds() = 0;
+    /// Debug log lines ("TAG: text") written since the last call.
+    virtual std::vector<std::string> TakeLogLines() = 0;
 };
 
 struct ScriptResult {

@@ -1,5 +1,6 @@
 #include "app/session.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "app/demo_switch.h"
@@ -12,9 +13,27 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     registry.Add<DemoSwitch>();
 }
 
-std::string DefaultStartScene(const std::string& assetDir) {
-    std::error_code ec;
-    return std::filesystem::exists(assetDir + "/scenes/TitleScene.yaml", ec) ? "TitleScene" : "Demo";
+bool IsSceneName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+std::string ChooseStartScene(const std::string& assetDir, const std::string& wanted, std::string& error) {
+    auto file = [&](const std::string& name) { return assetDir + "/scenes/" + name + ".yaml"; };
+    auto present = [&](const std::string& name) {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(file(name), ec);
+    };
+    if (!wanted.empty()) {
+        if (IsSceneName(wanted) && present(wanted)) return wanted;
+        error = assetDir + " has no scene " + wanted + " (looked for " + file(wanted) + ")";
+        return "";
+    }
+    for (const char* name : {"TitleScene", "Demo"})
+        if (present(name)) return name;
+    error = assetDir + " holds no game: found neither " + file("TitleScene") + " nor " + file("Demo");
+    return "";
 }
 
 Session::Session(Services services, std::string assetDir, std::string startScene)

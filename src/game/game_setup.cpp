@@ -10,6 +10,7 @@
 #include "game/navigation/view_board.h"
 #include "game/transitions/fades.h"
 #include "game/transitions/ignore_touch.h"
+#include "platform/core/back_key.h"
 #include "platform/core/component.h"
 #include "platform/scene/scene_loader.h"
 #include "title/title_manager.h"
@@ -26,6 +27,7 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<fadeout>();
     registry.Add<IgnoreTouch>();
     registry.Add<StoreLink>();
+    registry.Add<hl::BackKey>();
 }
 
 // `view: MAE` draws an object where the view lies on the board: moving the board to a

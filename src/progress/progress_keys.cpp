@@ -80,6 +80,19 @@ std::vector<std::string_view> AllKeyNames() {
     return names;
 }
 
+std::span<const std::string_view> SettingKeys() {
+    static constexpr std::array<std::string_view, 1> kSettings{kMusicOffSetting};
+    return kSettings;
+}
+
+void WipeProgress(hl::PrefStore& store) {
+    std::vector<std::pair<std::string_view, int32_t>> kept;
+    for (std::string_view key : SettingKeys())
+        if (store.HasKey(key)) kept.emplace_back(key, store.GetInt(key, 0));
+    store.DeleteAll();
+    for (const auto& [key, value] : kept) store.SetInt(key, value);
+}
+
 void RestoreMoveManager(const hl::PrefStore& store, MoveManager& m) { Restore(store, MoveKeys(), m); }
 void SaveMoveManager(hl::PrefStore& store, MoveManager& m) { Save(store, MoveKeys(), m); }
 void RestoreItemManager(const hl::PrefStore& store, ItemManager& im) { Restore(store, ItemReadKeys(), im); }

@@ -55,6 +55,15 @@ std::span<const MirroredKey<ItemManager>> ItemWriteKeys();
 /// All 101 key names: the title key, MoveManager's, then ItemManager's in read order.
 std::vector<std::string_view> AllKeyNames();
 
+/// Settings are the player's choices, not progress: each under a key of its own, read
+/// and written only when it changes, and kept when a new game wipes the progress.
+/// 1 while the game scene's music is switched off (BGMOFF_In of MoveManager).
+inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
+/// Every setting key.
+std::span<const std::string_view> SettingKeys();
+/// A new game's wipe: deletes every key of the store but the settings.
+void WipeProgress(hl::PrefStore& store);
+
 void RestoreMoveManager(const hl::PrefStore& store, MoveManager& m);
 void SaveMoveManager(hl::PrefStore& store, MoveManager& m);
 void RestoreItemManager(const hl::PrefStore& store, ItemManager& im);

@@ -1,6 +1,7 @@
 #include "title/title_manager.h"
 
 #include "platform/core/world.h"
+#include "progress/progress_keys.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
          {std::pair{"Fadewall", &T::Fadewall}, {"NewGameCheck", &T::NewGameCheck}, {"Fadeinwall", &T::Fadeinwall}})
         b.Field(name, field).Required();
     b.Field("Load_Gamen", &T::Load_Gamen);
+    b.Field("ContinueOff_Go", &T::ContinueOff_Go);
     b.Field("privacyPolicyUrl", &T::privacyPolicyUrl);
     b.NeedsSoundPlayer();
     b.Op("PushNewGame", &T::PushNewGame)
@@ -35,6 +37,7 @@ void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
 void TitleManager::OnStart() {
     // Only exactly 1 is a stored game; anything else (or nothing) counts as none.
     if (world().Store().GetInt(kDateKey, 0) == 1) Date2 = 1;
+    ShowWhetherContinueWorks();
     audio = gameObject().GetSoundPlayer();
     Invoke("FadeinDelete", kFadeinSeconds);
 }
@@ -45,12 +48,18 @@ void TitleManager::EnterGameScene() {
     Fadewall->SetActive(true);
 }
 
-// The wipe comes first, so the marker is the only key a new game's scene finds.
+// The wipe comes first, so the marker is the only progress key a new game's scene
+// finds (settings such as the music switch are the player's, and stay).
 void TitleManager::StartNewGame() {
-    world().Store().DeleteAll();
+    progress::WipeProgress(world().Store());
     EnterGameScene();
     Date2 = 1;
     world().Store().SetInt(kDateKey, 1);
+    ShowWhetherContinueWorks();
+}
+
+void TitleManager::ShowWhetherContinueWorks() {
+    if (ContinueOff_Go) ContinueOff_Go->SetActive(Date2 != 1);
 }
 
 void TitleManager::PushNewGame() {

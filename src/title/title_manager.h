@@ -35,10 +35,14 @@ public:
     hl::ObjectRef NewGameCheck;     ///< new-game confirmation over a stored game; hidden at rest
     hl::ObjectRef Load_Gamen;       ///< set with the scene; used by no operation
     hl::ObjectRef Fadeinwall;       ///< cover over the opening title screen; hidden 2.5 s after scene start
+    /// Greyed look of the continue control, shown while no game is stored (Date2 not 1);
+    /// it lets taps through, so what a tap on continue does is unchanged. Optional.
+    hl::ObjectRef ContinueOff_Go;
     /// The privacy-policy page opened by AAPush_Puraibasi.
     std::string privacyPolicyUrl = "https://hearthlight.example/blog-entry-115.html";
 
 private:
     void EnterGameScene();
     void StartNewGame();
+    void ShowWhetherContinueWorks();
 };

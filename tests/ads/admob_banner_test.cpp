@@ -110,5 +110,18 @@ TEST_F(BannerTest, ABannerThatFailsToLoadLeavesNothingOnScreen) {
     EXPECT_EQ(w.ads.BannersShown(), 0);
 }
 
+// Scene start runs once for the surviving banner, so a second visit must find the new
+// MoveManager itself.
+TEST_F(BannerTest, OnALaterVisitTheOpenDoorStillRemovesTheBanner) {
+    Load(kGameScene);
+    w.t.Advance(1);
+    Load(kTitleScene);
+    Load(kGameScene);
+    w.t.Get<MoveManager>("MoveManager").door = 1;
+    ASSERT_TRUE(w.t.Tap("RemoveBanner"));
+    EXPECT_EQ(w.ads.BannersShown(), 0);
+    EXPECT_FALSE(Banner().bannerView);
+}
+
 }  // namespace
 }  // namespace hl::test

@@ -1,12 +1,11 @@
-// The back keys tap the scene's back control through the hit test, so a blocking cover
-// stops them; the music follows its object's visibility down to the mixer.
+// Which keys are the back key (what it does: platform/core/back_key_test.cpp); the music
+// follows its object's visibility down to the mixer.
 #include <gtest/gtest.h>
 
 #include <SDL_mixer.h>
 
 #include <filesystem>
 
-#include "app/demo_switch.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/mixer_sound.h"
 #include "support/test_world.h"
@@ -14,49 +13,9 @@
 namespace hl::test {
 namespace {
 
-const char* kBackScene = R"(
-back_control: Back
-objects:
-  - name: Turn
-    sound_player: true
-    components:
-      DemoSwitch: {board: Board, views: [A, B], dial: Dial, faces: "p/f{0..1}.svg"}
-  - name: Board
-    children:
-      - {name: A}
-      - {name: B, position: [700, 0]}
-  - name: Dial
-    image: p/f0.svg
-    position: [0, -400]
-  - name: Back
-    position: [0, 500]
-    size: [200, 100]
-    tap: Turn.NextView
-  - name: Cover
-    position: [0, 500]
-    size: [720, 300]
-    active: false
-    image: {color: "#00000080"}
-)";
-
-void PressKey(World& world, SDL_Scancode key) {
-    if (sdl::ActionForKey(key) == sdl::KeyAction::Back) world.TapBackControl();
-    world.RunFrame();
-}
-
-TEST(BackKeys, TapTheBackControlUnlessACoverBlocksIt) {
-    for (SDL_Scancode key : {SDL_SCANCODE_ESCAPE, SDL_SCANCODE_AC_BACK}) {
-        TestWorld tw;
-        tw.registry.Add<DemoSwitch>();
-        tw.MakePictures("p/f{0..1}.svg");
-        ASSERT_TRUE(tw.Load(kBackScene));
-        tw.Frames(1);
-        PressKey(*tw.world, key);
-        EXPECT_EQ(tw.Field("DemoSwitch.view"), "1") << SDL_GetScancodeName(key);
-        tw.Object("Cover").SetActive(true);
-        PressKey(*tw.world, key);
-        EXPECT_EQ(tw.Field("DemoSwitch.view"), "1") << "blocked: " << SDL_GetScancodeName(key);
-    }
+TEST(Keys, EscapeAndTheAndroidBackKeyAreTheBackKey) {
+    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_ESCAPE), sdl::KeyAction::Back);
+    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_AC_BACK), sdl::KeyAction::Back);
     EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_F11), sdl::KeyAction::ToggleFullscreen);
     EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_SPACE), sdl::KeyAction::None);
 }

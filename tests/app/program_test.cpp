@@ -5,6 +5,7 @@
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -38,8 +39,19 @@ protected:
         return Path(name);
     }
 
-    /// Runs the program with `args` (no shell), stdout and stderr into one file.
-    Outcome Start(std::vector<std::string> args) const {
+    /// Runs the program with `args` (no shell), stdout and stderr into one file; `unset`
+    /// names environment variables the program does not get.
+    Outcome Start(std::vector<std::string> args, const std::vector<std::string>& unset = {}) const {
+        std::vector<std::string> env;
+        for (char** e = environ; *e; ++e) {
+            std::string entry = *e;
+            bool dropped = std::any_of(unset.begin(), unset.end(),
+                                       [&](const std::string& name) { return entry.rfind(name + "=", 0) == 0; });
+            if (!dropped) env.push_back(entry);
+        }
+        std::vector<char*> envp;
+        for (auto& e : env) envp.push_back(e.data());
+        envp.push_back(nullptr);
         args.insert(args.begin(), HL_GAME_BINARY);
         std::vector<char*> argv;
         for (auto& a : args) argv.push_back(a.data());
@@ -51,7 +63,7 @@ protected:
         posix_spawn_file_actions_adddup2(&actions, 1, 2);
         pid_t pid;
         Outcome r;
-        if (posix_spawn(&pid, HL_GAME_BINARY, &actions, nullptr, argv.data(), environ) == 0) {
+        if (posix_spawn(&pid, HL_GAME_BINARY, &actions, nullptr, argv.data(), envp.data()) == 0) {
             int status = 0;
             waitpid(pid, &status, 0);
             r.code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -85,7 +97,7 @@ TEST_F(Program, StopsAtTheFailingLineWithItsReason) {
 }
 
 // The shipped game end to end: a new game from the title, the menu's music switch, then
-// closing and reopening the app and continuing the stored game.
+// closing and reopening the app and continuing the stored game, the music still off.
 TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
     std::string assets = SourceDir() + "/assets";
     EXPECT_EQ(Start({"--check", "--assets", assets}).code, 0);
@@ -96,18 +108,159 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
         "tap MenuButton\nexpect shown Menu\ntap @MoveManager.AAAABGM_ONOFF\nexpect MoveManager.BGMOFF_In 1\n"
         "expect hidden BGM\nrestart\n"
         "wait 3\ntap NewGameButton\nexpect shown NewGameCheck\ntap NewGameNo\n"
-        "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 0\n"
-        "expect shown BGM\nexpect store KEY_DATE2 1\n";
+        "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 1\n"
+        "expect hidden BGM\nexpect store KEY_DATE2 1\n";
     Outcome r = Start({"--headless", "--ads", "off", "--assets", assets, "--prefs", Path("game.prefs"), "--script",
                        Write("game.script", script)});
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+// Escape closes what is open, topmost first (the title's ad, the offer, a walkthrough
+// page, the menu, the close-up, the title's question) and only then goes back; it never
+// turns a page.
+TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
+    std::string script =
+        "wait 3\n"
+        "tap NewGameButton\n"
+        "wait 5.2\n"
+        "expect MoveManager.wallNo MAE\n"
+        "key back\n"
+        "wait 0.1\n"
+        "tap MenuButton\n"
+        "tap WalkthroughEntry\n"
+        "expect shown WalkthroughOffer\n"
+        "key back\n"
+        "expect hidden WalkthroughOffer\n"
+        "expect shown Menu\n"
+        "tap WalkthroughEntry\n"
+        "tap OfferWatch\n"
+        "tap WalkthroughEntry\n"
+        "expect shown WalkthroughPage\n"
+        "tap PageNext\n"
+        "tap PageNext\n"
+        "expect MoveManager.KouryakuPage_In 2\n"
+        "key back\n"
+        "expect hidden WalkthroughPage\n"
+        "expect MoveManager.KouryakuPage_In 2\n"
+        "expect shown Menu\n"
+        "key back\n"
+        "expect hidden Menu\n"
+        "expect MoveManager.wallNo MAE\n"
+        "key back\n"
+        "wait 1\n"
+        "expect MoveManager.wallNo USIRO\n"
+        "call ItemManager.Push_Item16Get\n"
+        "wait 2\n"
+        "tap Item6_Icon\n"
+        "tap Item_Flame\n"
+        "expect shown About_Item_Modori\n"
+        "key back\n"
+        "expect hidden About_Item_Modori\n"
+        "expect MoveManager.wallNo USIRO\n"
+        "restart\n"
+        "wait 3\n"
+        "tap NewGameButton\n"
+        "expect shown NewGameCheck\n"
+        "key back\n"
+        "expect hidden NewGameCheck\n"
+        "expect store KEY_HAVEITEM16 1\n";
+    Outcome r = Start({"--headless", "--assets", SourceDir() + "/assets", "--prefs", Path("game.prefs"), "--script",
+                       Write("back.script", script)});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+// A scripted run opens no browser: it logs the address, which the script can check.
+TEST_F(Program, AScriptedRunLogsTheAddressInsteadOfOpeningABrowser) {
+    std::string script = "wait 3\ntap PrivacyLink\nexpect log BROWSER: would open https://hearthlight.example/blog-entry-115.html\n";
+    Outcome r = Start({"--headless", "--ads", "off", "--assets", SourceDir() + "/assets", "--prefs", Path("game.prefs"),
+                       "--script", Write("privacy.script", script)});
+    EXPECT_EQ(r.code, 0) << r.out;
+}
+
+TEST_F(Program, AScriptMustBeAFileOfModestSize) {
+    fs::create_directories(dir_ / "folder.script");
+    for (const std::string& script : {Path("folder.script"), std::string("/dev/zero")}) {
+        Outcome r = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--script", script});
+        EXPECT_EQ(r.code, 1) << script;
+        EXPECT_NE(r.out.find(script + ": not a script file"), std::string::npos) << r.out;
+    }
+    Outcome big = Script(std::string((1 << 20) + 1, '#'));
+    EXPECT_EQ(big.code, 1);
+    EXPECT_NE(big.out.find("larger than 1 MiB"), std::string::npos) << big.out;
+}
+
+// A shot replaces a file of its own, but never writes through a link someone left there.
+TEST_F(Program, AShotNeverWritesThroughALink) {
+    std::string target = Write("precious.txt", "keep me");
+    fs::create_symlink(target, Path("link.png"));
+    Outcome r = Script("shot " + Path("link.png") + "\n");
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find("it is not a regular file"), std::string::npos) << r.out;
+    std::ifstream in(target);
+    std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    EXPECT_EQ(kept, "keep me");
+    Write("old.png", "an old shot");
+    EXPECT_EQ(Script("shot " + Path("old.png") + "\n").code, 0);
+    EXPECT_GT(fs::file_size(Path("old.png")), 1000u);
+    for (const auto& e : fs::directory_iterator(dir_))
+        EXPECT_EQ(e.path().filename().string().find(".png."), std::string::npos) << "left behind: " << e.path();
 }
 
 TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);
     EXPECT_NE(r.out.find("usage: hearthlight"), std::string::npos);
-    EXPECT_EQ(Start({"--help"}).code, 0);
+    for (const char* help : {"--help", "-h"}) {
+        Outcome h = Start({help});
+        EXPECT_EQ(h.code, 0) << help;
+        EXPECT_NE(h.out.find("Escape or the back key"), std::string::npos) << help << ": " << h.out;
+    }
+    // Only the files at the top of scenes/ are scenes; those below are parts of them.
+    Outcome part = Start({"--headless", "--scene", "game/house"});
+    EXPECT_EQ(part.code, 2);
+    EXPECT_NE(part.out.find("--scene wants the name of a scene file at the top of scenes/"), std::string::npos) << part.out;
+}
+
+// Without a display SDL would fall back to drawing offscreen: an invisible game that
+// runs for ever. The program says so and stops, unless it was asked to run headless.
+TEST_F(Program, WithoutADisplayItSaysSoInOneLineAndExits1) {
+    std::string quit = Write("quit.script", "quit\n");  // should a real display be found after all
+    const std::vector<std::string> noDisplay = {"SDL_VIDEODRIVER", "DISPLAY", "WAYLAND_DISPLAY"};
+    Outcome r = Start({"--scene", "Demo", "--prefs", Path("p.prefs"), "--script", quit}, noDisplay);
+    EXPECT_EQ(r.code, 1) << r.out;
+    // (The system's display libraries may say something of their own before it.)
+    const std::string line = "hearthlight: no display found: run it under a desktop or X server, or use --headless\n";
+    EXPECT_TRUE(r.out.size() >= line.size() && r.out.compare(r.out.size() - line.size(), line.size(), line) == 0) << r.out;
+    EXPECT_EQ(r.out.find("hearthlight"), r.out.size() - line.size()) << r.out;
+    Outcome headless = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--script", quit}, noDisplay);
+    EXPECT_EQ(headless.code, 0) << headless.out;
+}
+
+TEST_F(Program, AFolderWithoutTheGameIsNamedWithWhatWasLookedFor) {
+    fs::create_directories(dir_ / "empty/scenes");
+    std::string assets = Path("empty");
+    Outcome r = Start({"--headless", "--assets", assets});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find(assets + " holds no game: found neither " + assets + "/scenes/TitleScene.yaml nor " + assets +
+                         "/scenes/Demo.yaml"),
+              std::string::npos)
+        << r.out;
+    Outcome named = Start({"--headless", "--assets", assets, "--scene", "Attic"});
+    EXPECT_EQ(named.code, 1);
+    EXPECT_NE(named.out.find(assets + " has no scene Attic (looked for " + assets + "/scenes/Attic.yaml)"),
+              std::string::npos)
+        << named.out;
+}
+
+TEST_F(Program, ALogFileThatCannotBeWrittenIsToldOnce) {
+    std::string log = Path("no-such-folder/game.log");
+    Outcome r = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--log", log, "--script",
+                       Write("s.script", "tap TurnButton\nwait 1\n")});
+    EXPECT_EQ(r.code, 0) << r.out;
+    std::string told = "LOG: cannot write to " + log;
+    auto first = r.out.find(told);
+    EXPECT_NE(first, std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find(told, first + 1), std::string::npos) << r.out;
 }
 
 TEST_F(Program, CheckNamesEachProblemAndExits1) {

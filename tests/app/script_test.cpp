@@ -59,12 +59,17 @@ public:
         taken_ = tw_.sound.played.size();
         return out;
     }
+    std::vector<std::string> TakeLogLines() override {
+        std::vector<std::string> out(tw_.log.lines.begin() + static_cast<long>(logTaken_), tw_.log.lines.end());
+        logTaken_ = tw_.log.lines.size();
+        return out;
+    }
     std::vector<std::string> shots;
     int restarts = 0;
 
 private:
     TestWorld& tw_;
-    size_t taken_ = 0;
+    size_t taken_ = 0, logTaken_ = 0;
 };
 
 struct Case {
@@ -94,7 +99,15 @@ const Case kCases[] = {
     {"quit ends the run", "quit\nexpect DemoSwitch.view 9\n", ""},
     {"a bad command", "tap Button\njump 3\n", "s.script:2: unknown command \"jump\""},
     {"too many values", "wait 1 2\n", "s.script:1: wait 1 2: wrong number of values"},
-    {"a negative wait", "wait -1\n", "s.script:1: wait -1: wants seconds"},
+    {"a negative wait", "wait -1\n", "s.script:1: wait -1: wants seconds from 0 to 3600"},
+    {"a wait without bound", "wait 1e9\n", "s.script:1: wait 1e9: wants seconds from 0 to 3600"},
+    {"a wait that would round to nothing", "wait 1e300\n", "s.script:1: wait 1e300: wants seconds from 0 to 3600"},
+    {"a wait of no number", "wait nan\n", "s.script:1: wait nan: wants seconds from 0 to 3600"},
+    {"an include file as a scene", "scene game/house\n",
+     "s.script:1: scene game/house: wants the name of a scene file at the top of scenes/"},
+    {"a log line not written", "tap Button\nexpect log BROWSER: would open\n",
+     "s.script:2: expect log BROWSER: would open: not logged"},
+    {"the back key with nothing to close", "key back\nkey home\n", "s.script:2: key home: the only key is back"},
 };
 
 TEST(Script, RunsEachCommandAndFailsAtTheRightLine) {
@@ -125,6 +138,23 @@ TEST(Script, WaitRunsSixtyFramesASecondAndShotsAndRestartsReachTheHost) {
     EXPECT_EQ(tw.world->FrameCount() - before, 90u);
     EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
     EXPECT_EQ(host.restarts, 1);
+}
+
+// Operations rely on their scene start (links found there): a call into a scene that has
+// run no frame yet runs one first instead of following links that are not there.
+TEST(Script, ACallBeforeTheFirstFrameRunsTheSceneStartFirst) {
+    TestWorld tw;
+    tw.registry.Add<DemoSwitch>();
+    tw.MakePictures("p/f{0..2}.svg");
+    tw.MakeSound("s/bell.wav");
+    ASSERT_TRUE(tw.Load(kScene));
+    TestHost host(tw);
+    const Component& demo = tw.Get<DemoSwitch>("Turn");
+    ASSERT_FALSE(demo.Started());
+    auto r = app::RunScript("call DemoSwitch.NextView\nexpect DemoSwitch.view 1\n", "s.script", host);
+    EXPECT_TRUE(r.ok) << r.message;
+    EXPECT_TRUE(demo.Started());
+    EXPECT_EQ(tw.world->FrameCount(), 1u);
 }
 
 TEST(Script, ValuesRunToTheEndOfTheLineAndCommentsAreDropped) {

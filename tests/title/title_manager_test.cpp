@@ -23,6 +23,12 @@ objects:
     position: [0, -500]
     size: [200, 80]
     tap: TitleManager.PushLoadGame
+    children:
+      - name: ContinueOff
+        active: false
+        size: [200, 80]
+        image: {color: "#6f7580"}
+        components: {IgnoreTouch: {}}
   - name: Privacy
     position: [0, -600]
     size: [200, 40]
@@ -47,7 +53,7 @@ objects:
   - name: Fadeinwall
   - name: TitleManager
     components:
-      TitleManager: {Fadewall: Fadewall, NewGameCheck: NewGameCheck, Fadeinwall: Fadeinwall}
+      TitleManager: {Fadewall: Fadewall, NewGameCheck: NewGameCheck, Fadeinwall: Fadeinwall, ContinueOff_Go: ContinueOff}
 )";
 
 // Progress of other subsystems that a new game must wipe.
@@ -119,12 +125,17 @@ TEST_F(TitleTest, EachWayThroughTheTitle) {
     }
 }
 
-TEST_F(TitleTest, SceneStartReadsOnlyAStoredOneAsAGame) {
+// Continue looks unavailable exactly when it would do nothing (the cases above show a
+// tap on it does what it always did: the greyed look lets taps through).
+TEST_F(TitleTest, SceneStartReadsOnlyAStoredOneAsAGameAndGreysContinueWithout) {
     for (auto [stored, date2] : {std::pair{std::optional<int>{}, 0}, {1, 1}, {0, 0}, {2, 0}, {-1, 0}}) {
         t.store->DeleteAll();
         Open(stored);
         EXPECT_EQ(Title().Date2, date2) << stored.value_or(-99);
+        EXPECT_EQ(Shown("ContinueOff"), date2 != 1) << stored.value_or(-99);
     }
+    ASSERT_TRUE(t.Tap("NewGame"));
+    EXPECT_FALSE(Shown("ContinueOff")) << "a game is stored from now on";
 }
 
 TEST_F(TitleTest, TheSwitchComesFiveSecondsAfterTheTap) {
@@ -155,6 +166,16 @@ TEST_F(TitleTest, ANewGameLeavesOnlyTheMarkerForTheGameScene) {
     EXPECT_FALSE(Shown("NewGameCheck"));
 }
 
+// Settings are the player's, not the game's progress.
+TEST_F(TitleTest, ANewGameKeepsThePlayersSettings) {
+    t.store->SetInt("SETTING_MUSIC_OFF", 1);
+    Open(1);
+    ASSERT_TRUE(t.Tap("NewGame"));
+    ASSERT_TRUE(t.Tap("Yes"));
+    EXPECT_FALSE(ProgressKept());
+    EXPECT_EQ(t.store->GetInt("SETTING_MUSIC_OFF", 0), 1);
+}
+
 TEST_F(TitleTest, ThePrivacyLinkOpensItsPageAndTheBellPlaysItsTune) {
     Open(std::nullopt);
     ASSERT_TRUE(t.Tap("Privacy"));
@@ -167,8 +188,8 @@ TEST_F(TitleTest, ThePrivacyLinkOpensItsPageAndTheBellPlaysItsTune) {
 TEST_F(TitleTest, ThePrivacyAddressIsASetting) {
     t.MakeSceneFile("GameScene.yaml", "scene: GameScene\nobjects: []\n");
     std::string scene = kTitleScene;
-    scene.replace(scene.find("Fadeinwall: Fadeinwall}"), 23,
-                  "Fadeinwall: Fadeinwall, privacyPolicyUrl: \"https://example.org/p/blog-entry-115.html\"}");
+    scene.replace(scene.find("ContinueOff_Go: ContinueOff}"), 28,
+                  "ContinueOff_Go: ContinueOff, privacyPolicyUrl: \"https://example.org/p/blog-entry-115.html\"}");
     ASSERT_TRUE(t.LoadGame(scene));
     t.Frames(1);
     ASSERT_TRUE(t.Tap("Privacy"));

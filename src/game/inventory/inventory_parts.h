@@ -55,6 +55,9 @@ inline int LatestStage(I& im, int slot) {
     return im.HaveItem(slot + 20) == 1 ? 3 : im.HaveItem(slot + 10) == 1 ? 2 : im.HaveItem(slot) == 1 ? 1 : 0;
 }
 
+/// The item close-up picture k shows once a tap in the close-up brought it up (item_names.cpp).
+int ItemOfCloseUpPicture(int picture);
+
 void DescribeSlots(hl::TypeBuilder<I>& b);      // item_slots.cpp
 void DescribePickups(hl::TypeBuilder<I>& b);    // item_pickups.cpp
 void DescribeCloseUp(hl::TypeBuilder<I>& b);    // item_close_up.cpp

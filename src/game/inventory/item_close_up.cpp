@@ -89,6 +89,9 @@ void ItemManager::Push_About_Item() {
     About_Item_Modori->SetActive(true);
     int picture = CloseUpPicture(item_Flame_Set);
     if (picture >= 0) ShowPicture(About_Item, about_Item[picture]);
+    // The slot's latest item by its stage: the picture alone cannot tell (30 is two items).
+    int stage = item_Flame_Set >= 1 && item_Flame_Set <= 10 ? LatestStage(*this, item_Flame_Set) : 0;
+    ShowCloseUpName(picture >= 0 && stage > 0 ? item_Flame_Set + 10 * (stage - 1) : 0);
 }
 
 void ItemManager::Push_About_Item_Change() {
@@ -100,6 +103,7 @@ void ItemManager::Push_About_Item_Change() {
         if (row.flag) this->*row.flag = 1;
         if (row.pickUp) PickUp(row.pickUp);
         ShowPicture(About_Item, about_Item[row.next]);
+        ShowCloseUpName(row.pickUp ? row.pickUp : ItemOfCloseUpPicture(row.next));
         if (row.sound) audio.PlayOneShot(this->*row.sound);
         if (row.later) {
             Invoke(row.later, row.delay);
@@ -111,6 +115,7 @@ void ItemManager::Push_About_Item_Change() {
 
 void ItemManager::KORUKU() {
     ShowPicture(About_Item, about_Item[7]);
+    ShowCloseUpName(7);
     PickUp(7);
     Mover().NoBack_In = 0;
 }

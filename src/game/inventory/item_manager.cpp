@@ -49,6 +49,9 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
           {"Enpitu_Oto", &I::Enpitu_Oto}, {"water_Oto", &I::water_Oto}, {"tuti_Oto", &I::tuti_Oto},
           {"wine_Oto", &I::wine_Oto}, {"Ki_Oto", &I::Ki_Oto}, {"Tetu_Oto", &I::Tetu_Oto}, {"fire_Oto", &I::fire_Oto}})
         b.Field(name, field).Required();
+    b.Field("itemNames", &I::itemNames);
+    b.Field("About_Item_Name", &I::About_Item_Name);
+    b.Field("PickupName_Go", &I::PickupName_Go);
     b.Finds<MoveManager>().Finds<ButtonPassManager>();
     b.NeedsSoundPlayer();
     b.Op("All", &I::All);
@@ -77,6 +80,7 @@ void ItemManager::OnTick() {
     RefreshStateObjects(*this);
     progress::SaveItemManager(world().Store(), *this);
     RefreshPuzzlePlaces(*this);
+    RefreshPickupTag();
 }
 
 int32_t& ItemManager::HaveItem(int n) { return this->*kHaveItem[n - 1]; }
@@ -85,6 +89,7 @@ void ItemManager::PickUp(int n) {
     if (HaveItem(n) != 0) return;
     HaveItem(n) = 1;
     audio.PlayOneShot(ItemGet);
+    ShowPickupTag(n);
 }
 
 void ItemManager::ClearSelection() {
@@ -96,6 +101,7 @@ void ItemManager::OpenCloseUp(int k) {
     Item_Panel->SetLocalPosition({0, 40, 0});
     About_Item_Modori->SetActive(true);
     ShowPicture(About_Item, about_Item[k]);
+    ShowCloseUpName(ItemOfCloseUpPicture(k));
 }
 
 MoveManager& ItemManager::Mover() const { return *conect->GetComponent<MoveManager>(); }

@@ -5,6 +5,7 @@
 // inventory registers its operations from its own file (see inventory_parts.h).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -17,8 +18,10 @@ public:
     static void Describe(hl::TypeBuilder<ItemManager>& b);
 
     ItemManager();
+    void OnCreate() override;
     void OnStart() override;
     void OnTick() override;
+    bool IsAnimating() const override { return PickupName_Go && PickupName_Go->ActiveSelf(); }
 
     // Operations with a body of their own (the table-driven ones are registered by name).
     /// Places `Item_Flame` over the selected slot; values outside 0 to 10 leave it.
@@ -61,6 +64,14 @@ public:
     MoveManager& Mover() const;
     /// The picture index `Push_About_Item` shows for slot n, or -1 while the slot is empty.
     int CloseUpPicture(int slot);
+    /// Item n's name from `itemNames` (n 1 to 30); empty when the scene gives none.
+    std::string_view NameOf(int item) const;
+    /// Writes item n's name (0: none) on the close-up's label.
+    void ShowCloseUpName(int item);
+    /// Shows item n's name over its slot for a moment.
+    void ShowPickupTag(int item);
+    /// Frame tick: hides the pickup tag once its moment is over.
+    void RefreshPickupTag();
 
     // Item states: 0 not yet found, 1 picked up (also after use). KEY_HAVEITEM1..KEY_HAVEITEM30.
     int32_t haveItem1 = 0, haveItem2 = 0, haveItem3 = 0, haveItem4 = 0, haveItem5 = 0, haveItem6 = 0,
@@ -106,6 +117,12 @@ public:
     std::vector<hl::PictureRef> about_Item;  ///< 41 close-up pictures, indices 0 to 40
     hl::ObjectRef About_Item_Modori;         ///< the close-up's return control, shown while open
 
+    // Names.
+    /// The 30 items' names, one line each in item order; empty: no names shown.
+    std::string itemNames;
+    hl::ObjectRef About_Item_Name;  ///< the close-up's label (a text element): the name of the item shown
+    hl::ObjectRef PickupName_Go;    ///< a tag (text element) over the slot of an item just picked up; hidden at rest
+
     // Links and sound.
     hl::ObjectRef conect;   ///< "MoveManager", found at scene start
     hl::ObjectRef conect2;  ///< "ButtonPassManager", found at scene start
@@ -150,4 +167,8 @@ public:
     hl::ObjectRef OrbItem1, OrbItem1Hiki;  ///< item 11 at the orb
     hl::ObjectRef OrbItem2, OrbItem2Hiki;  ///< item 20 at the orb
     hl::ObjectRef OrbSurinuke_Go;          ///< shown while item 11 is taken through the orb
+
+private:
+    std::vector<std::string> names_;  ///< itemNames split into lines
+    double tagUntil_ = -1;            ///< world time at which the pickup tag goes
 };

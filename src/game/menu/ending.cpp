@@ -8,9 +8,11 @@
 
 namespace {
 
+// The fanfare sounds as the clear screen lands.
 void ClearDisplay(MoveManager& m) {
     m.Title_Clear->SetLocalPosition({500, 0, 0});
     m.Clear_fadein->SetActive(true);
+    m.audio.PlayOneShot(m.clearsong);
     m.Invoke("congratulation", 4);
 }
 

@@ -1,6 +1,8 @@
 // The game menu and its music switch; the menu area's other parts register from here.
 #include "game/menu/menu_parts.h"
 #include "game/navigation/move_manager.h"
+#include "platform/core/world.h"
+#include "progress/progress_keys.h"
 
 namespace {
 
@@ -9,15 +11,27 @@ void ShowMenu(MoveManager& m, bool shown) {
     m.audio.PlayOneShot(m.Kan_Oto);
 }
 
-// The frame tick hides or shows BGM from BGMOFF_In; the switch only flips the state and its faces.
-void SwitchMusic(MoveManager& m) {
-    bool off = m.BGMOFF_In == 0;
-    m.BGMOFF_In = off ? 1 : 0;
+void ShowMusicFaces(MoveManager& m, bool off) {
     m.BGMON_Go->SetActive(!off);
     m.BGMOFF_Go->SetActive(off);
 }
 
+// The frame tick hides or shows BGM from BGMOFF_In; the switch flips the state and its
+// faces, and remembers the choice for the next game scene and the next run.
+void SwitchMusic(MoveManager& m) {
+    bool off = m.BGMOFF_In == 0;
+    m.BGMOFF_In = off ? 1 : 0;
+    ShowMusicFaces(m, off);
+    m.world().Store().SetInt(progress::kMusicOffSetting, m.BGMOFF_In);
+}
+
 }  // namespace
+
+void RestoreMusicSetting(MoveManager& m) {
+    if (m.world().Store().GetInt(progress::kMusicOffSetting, 0) != 1) return;
+    m.BGMOFF_In = 1;
+    ShowMusicFaces(m, true);
+}
 
 void DescribeMenu(hl::TypeBuilder<MoveManager>& b) {
     b.Op("AAAAMenu_open", [](MoveManager& m) { ShowMenu(m, true); });

@@ -6,3 +6,6 @@ class MoveManager;
 
 void DescribeWalkthrough(hl::TypeBuilder<MoveManager>& b);  // AAAAKouryaku_*, AAAAKouryakuPage1/2
 void DescribeEnding(hl::TypeBuilder<MoveManager>& b);       // CLEAR_Display .. AAPush_Another
+
+/// Scene start: a music switch left off (in an earlier game scene or run) starts off.
+void RestoreMusicSetting(MoveManager& m);

@@ -56,10 +56,10 @@ void MoveManager::Describe(hl::TypeBuilder<MoveManager>& b) {
                                {"lastunlock", &M::lastunlock}, {"tetugousi_Oto", &M::tetugousi_Oto},
                                {"book_Oto", &M::book_Oto}, {"Gi_Oto", &M::Gi_Oto}, {"Kan_Oto", &M::Kan_Oto},
                                {"Kami_Oto", &M::Kami_Oto}, {"Ki_Oto", &M::Ki_Oto}, {"Tana_Oto", &M::Tana_Oto},
-                               {"Kaidan_Oto", &M::Kaidan_Oto}})
+                               {"Kaidan_Oto", &M::Kaidan_Oto}, {"clearsong", &M::clearsong}})
         b.Field(name, field).Required();
     // Set with the scene; played by no operation of this class.
-    for (auto [name, field] : {std::pair{"get", &M::get}, {"push2", &M::push2}, {"clearsong", &M::clearsong},
+    for (auto [name, field] : {std::pair{"get", &M::get}, {"push2", &M::push2},
                                {"Kusa_Oto", &M::Kusa_Oto}, {"Zabuton_Oto", &M::Zabuton_Oto},
                                {"Hineri_Oto", &M::Hineri_Oto}})
         b.Field(name, field);

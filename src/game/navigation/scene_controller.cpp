@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "game/inventory/item_manager.h"
+#include "game/menu/menu_parts.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/navigation_parts.h"
 #include "game/navigation/view_board.h"
@@ -43,6 +44,7 @@ void ShowView(MoveManager& m, std::string_view view) {
 
 void MoveManager::OnStart() {
     progress::RestoreMoveManager(world().Store(), *this);
+    RestoreMusicSetting(*this);
     audio = gameObject().GetSoundPlayer();
     conect2 = world().Find("ItemManager");
     conect3 = world().Find("ButtonPassManager");

@@ -162,10 +162,21 @@ bool SimulatedAds::Covers(Vec2 p) const {
 void SimulatedAds::Tap(Vec2 p) {
     // Taps elsewhere on an ad are the ad's own; only the close control does anything.
     Slot* top = TopFullScreen();
-    if (!top || !Closable(*top) || !CloseRect().Contains(p)) return;
-    top->phase = AdPhase::Closed;
+    if (top && Closable(*top) && CloseRect().Contains(p)) Close(top);
+}
+
+// As a tap on the close control: only once the close control is shown.
+bool SimulatedAds::TakeBackKey() {
+    Slot* top = TopFullScreen();
+    if (!top) return false;
+    if (Closable(*top)) Close(top);
+    return true;
+}
+
+void SimulatedAds::Close(Slot* shown) {
+    shown->phase = AdPhase::Closed;
     for (const auto& s : slots_)
-        if (s.get() == top) Raise(s, &AdEvents::closed);
+        if (s.get() == shown) Raise(s, &AdEvents::closed);
 }
 
 std::vector<OverlayShape> SimulatedAds::Shapes() const {

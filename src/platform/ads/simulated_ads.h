@@ -54,6 +54,7 @@ public:
     void Tap(Vec2 p) override;
     std::vector<OverlayShape> Shapes() const override;
     bool IsAnimating() const override;
+    bool TakeBackKey() override;
 
     struct Slot;  ///< one ad's state, shared with the ad object its owner holds; opaque
 
@@ -63,6 +64,7 @@ private:
     void Load(const std::shared_ptr<Slot>& slot);
     void Show(const std::shared_ptr<Slot>& slot);
     Slot* TopFullScreen() const;
+    void Close(Slot* shown);
     template <class... Args>
     void Raise(const std::shared_ptr<Slot>& slot, std::function<void(Args...)> AdEvents::*handler,
                std::decay_t<Args>... args);

@@ -62,6 +62,12 @@ bool GameObject::IsShown() const {
     return true;
 }
 
+bool GameObject::ShowsPressed(double now) const {
+    for (const GameObject* o = this; o; o = o->parent_)
+        if (o->control && now < o->control->pressedUntil) return true;
+    return false;
+}
+
 void GameObject::KeepAcrossScenes() { Root().keep_ = true; }
 
 Component* GameObject::GetComponent(std::string_view typeName) const {

@@ -30,8 +30,14 @@ struct TapBinding {
 };
 
 struct TapControl {
+    /// How long a control shows that it was pressed, in seconds of world time.
+    static constexpr double kPressedSeconds = 0.15;
+
     bool enabled = true;
     std::vector<TapBinding> bindings;
+    /// World time until which the control (its picture and what lies on it) is drawn
+    /// pressed; set when a tap runs it, so a tap that changes nothing else still answers.
+    double pressedUntil = -1;
 };
 
 struct TextElement {
@@ -66,6 +72,8 @@ public:
     void SetActive(bool active) { active_ = active; }
     /// Active, and every ancestor active.
     bool IsShown() const;
+    /// Whether this object or one of its ancestors is a control pressed at world time `now`.
+    bool ShowsPressed(double now) const;
 
     Vec3 LocalPosition() const { return position_; }
     void SetLocalPosition(Vec3 p) { position_ = p; }

@@ -13,13 +13,15 @@ public:
     virtual void Line(std::string_view tag, std::string_view text) = 0;
 };
 
-/// Writes "TAG: text" to stderr and, when a path is given, appends it to that file.
+/// Writes "TAG: text" to stderr and, when a path is given, appends it to that file. A
+/// file that cannot be written is said so once on stderr and then left alone.
 class StreamLog : public DebugLog {
 public:
     explicit StreamLog(std::string filePath = {}, bool toStderr = true);
     void Line(std::string_view tag, std::string_view text) override;
 
 private:
+    void GiveUpFile();
     std::string filePath_;
     bool toStderr_;
 };

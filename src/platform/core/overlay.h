@@ -30,6 +30,9 @@ public:
     virtual std::vector<OverlayShape> Shapes() const = 0;
     /// True while something on it changes by itself (a countdown), so frames keep coming.
     virtual bool IsAnimating() const = 0;
+    /// The back key: true when the key is the overlay's (it covers the screen), after
+    /// closing what it shows if that can be closed now; false lets the scene have it.
+    virtual bool TakeBackKey() { return false; }
 };
 
 }  // namespace hl

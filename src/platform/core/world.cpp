@@ -225,6 +225,9 @@ void World::RunTap(Vec2 p) {
         }
     HitResult hit = HitTest(p);
     if (!hit.ranControl) return;  // nothing there, or a picture that swallows the tap
+    // The world owns its objects; the hit test hands them out read-only.
+    const_cast<GameObject*>(hit.object)->control->pressedUntil = now_ + TapControl::kPressedSeconds;
+    pressEnds_ = now_ + TapControl::kPressedSeconds;
     for (const auto& binding : hit.object->control->bindings) {
         auto target = binding.target.lock();
         if (!target) {
@@ -235,18 +238,8 @@ void World::RunTap(Vec2 p) {
     }
 }
 
-void World::TapBackControl() {
-    if (backControl_.empty()) return;
-    for (const auto& item : Layout())
-        if (item.object->Name() == backControl_) {
-            Rect r = item.Visible();
-            QueueTap({r.cx, r.cy});
-            return;
-        }
-}
-
 bool World::NeedsFrames() const {
-    if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0) return true;
+    if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0 || now_ < pressEnds_) return true;
     if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
         return true;
     {

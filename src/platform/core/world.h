@@ -43,7 +43,7 @@ struct HitResult {
 struct SceneContents {
     std::string name;
     std::vector<std::shared_ptr<GameObject>> roots;
-    std::string backControl;  ///< object tapped by the back key; empty when none
+    std::string backControl;  ///< object tapped by the back key when nothing is open (back_key.h); empty when none
 };
 
 class World {
@@ -79,8 +79,6 @@ public:
     // Frames.
     /// A tap at a canvas point, handled at the start of the next frame.
     void QueueTap(Vec2 canvasPoint) { taps_.push_back(canvasPoint); }
-    /// Taps the centre of the scene's back control, through the hit test.
-    void TapBackControl();
     void RunFrame();
     /// Runs `fn` on the main thread at the start of the next frame (thread safe).
     void Post(std::function<void()> fn);
@@ -143,6 +141,7 @@ private:
     std::vector<std::function<void()>> posted_;
     SoundRef music_ = nullptr;
     double now_ = 0, frameSeconds_ = 0;
+    double pressEnds_ = -1;  ///< when the last pressed control stops showing it
     uint64_t frames_ = 0;
 };
 

@@ -1,6 +1,6 @@
 #pragma once
-// What a key does in the game: Escape and the Android back key tap the scene's back
-// control (through the hit test, so a cover blocks them as it blocks a finger).
+// What a key does in the game: Escape and the Android back key are the back key
+// (platform/core/back_key.h: they close the topmost open thing, else go back).
 #include <SDL.h>
 
 namespace hl::sdl {

@@ -12,6 +12,8 @@ int Px(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
 SDL_FRect ToF(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
+/// A pressed control and what lies on it are drawn this much darker.
+constexpr float kPressedShade = 0.7f;
 
 bool OnScreen(const LayoutItem& item) {
     Rect v = item.Visible().Intersect(kCanvas);
@@ -54,7 +56,7 @@ void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t fr
     }
     pictures_.Settle();
     for (const auto& item : items)
-        if (OnScreen(item)) DrawItem(item, view, frame);
+        if (OnScreen(item)) DrawItem(item, view, frame, world.Now());
     DrawOverlays(world, view, frame);
     if (showHotspots) DrawHotspots(world, items, view, frame);
     SDL_RenderSetClipRect(renderer_, nullptr);
@@ -62,19 +64,21 @@ void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t fr
     text_.EndFrame(frame);
 }
 
-void SceneRenderer::DrawItem(const LayoutItem& item, const CanvasView& view, uint64_t frame) {
+void SceneRenderer::DrawItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now) {
     const GameObject& o = *item.object;
     Clip(item.clip, view);
+    const float shade = o.ShowsPressed(now) ? kPressedShade : 1;
     if (o.image && !item.rect.Empty()) {
         const ImageElement& image = *o.image;
         float opacity = DrawnOpacity(image);
         PixelRect p = PictureSize(item, view);
         if (!image.picture) {
-            Fill(p, {image.color.r, image.color.g, image.color.b, opacity});
+            Fill(p, {image.color.r * shade, image.color.g * shade, image.color.b * shade, opacity});
         } else if (opacity > 0) {
             DrawnPicture d = pictures_.Texture(image.picture, Px(p.w), Px(p.h));
             if (SDL_Texture* t = d.texture) {
-                SDL_SetTextureColorMod(t, Byte(image.color.r), Byte(image.color.g), Byte(image.color.b));
+                SDL_SetTextureColorMod(t, Byte(image.color.r * shade), Byte(image.color.g * shade),
+                                       Byte(image.color.b * shade));
                 SDL_SetTextureAlphaMod(t, Byte(opacity));
                 // An opaque picture at full opacity is copied, not blended: a full view costs a copy.
                 bool copy = d.opaque && opacity >= 1;
@@ -90,8 +94,11 @@ void SceneRenderer::DrawItem(const LayoutItem& item, const CanvasView& view, uin
             }
         }
     }
-    if (o.text) DrawText(o.text->text, o.text->font, o.text->size * item.scale, o.text->color, o.text->align,
-                         item.rect, view, frame);
+    if (o.text) {
+        Color c = o.text->color;
+        c = {c.r * shade, c.g * shade, c.b * shade, c.a};
+        DrawText(o.text->text, o.text->font, o.text->size * item.scale, c, o.text->align, item.rect, view, frame);
+    }
 }
 
 void SceneRenderer::DrawText(const std::string& text, const std::string& role, float canvasSize,

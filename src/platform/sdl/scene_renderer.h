@@ -21,7 +21,8 @@ public:
     void Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots);
 
 private:
-    void DrawItem(const LayoutItem& item, const CanvasView& view, uint64_t frame);
+    /// `now` is the world's time: a control pressed then is drawn darker (TapControl::pressedUntil).
+    void DrawItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now);
     void DrawText(const std::string& text, const std::string& role, float canvasSize, const Color& color,
                   const std::string& align, const Rect& rect, const CanvasView& view, uint64_t frame);
     void DrawOverlays(const World& world, const CanvasView& view, uint64_t frame);

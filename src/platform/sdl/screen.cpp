@@ -2,7 +2,14 @@
 
 #include <SDL_image.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace hl::sdl {
 namespace {
@@ -16,6 +23,15 @@ void DefaultWindowSize(int& w, int& h) {
 }
 
 }  // namespace
+
+std::string NoDisplayProblem() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    std::string name = driver ? driver : "";
+    bool invisible = name.empty() || name == "offscreen" || name == "dummy" || name == "evdev";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (!invisible || (asked && !name.empty() && SDL_strcasecmp(asked, name.c_str()) == 0)) return "";
+    return "no display found: run it under a desktop or X server, or use --headless";
+}
 
 std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& error) {
     std::unique_ptr<Screen> s(new Screen);
@@ -83,13 +99,44 @@ void Screen::ToggleFullscreen() {
 }
 
 bool Screen::SavePng(const std::string& path, std::string& error) const {
+    // Written to a fresh file beside the target and renamed over it: a link at the path
+    // is never written through, and a reader never sees half a picture.
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        error = "cannot write " + path + ": it is not a regular file (a shot never writes through a link)";
+        return false;
+    }
+    std::string tmp = path + ".XXXXXX";
+    int fd = ::mkstemp(tmp.data());
+    if (fd < 0) {
+        error = "cannot write " + path + ": " + std::strerror(errno);
+        return false;
+    }
+    mode_t mask = ::umask(0);
+    ::umask(mask);
+    (void)::fchmod(fd, 0666 & ~mask);  // a picture like any other, not mkstemp's owner-only
+    FILE* file = ::fdopen(fd, "wb");
+    if (!file) ::close(fd);
     CanvasView view = View();
     SDL_Surface* shot = SDL_CreateRGBSurfaceWithFormat(0, view.PixelWidth(), view.PixelHeight(), 32,
                                                        SDL_PIXELFORMAT_ARGB8888);
-    bool ok = shot && SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
-              IMG_SavePNG(shot, path.c_str()) == 0;
+    SDL_RWops* out = file ? SDL_RWFromFP(file, SDL_TRUE) : nullptr;
+    bool ok = out && shot &&
+              SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, shot->pixels, shot->pitch) == 0 &&
+              IMG_SavePNG_RW(shot, out, 0) == 0;
     if (!ok) error = "cannot write " + path + ": " + SDL_GetError();
+    if (out && SDL_RWclose(out) != 0 && ok) {
+        ok = false;
+        error = "cannot write " + path + ": " + SDL_GetError();
+    } else if (!out && file) {
+        std::fclose(file);
+    }
     SDL_FreeSurface(shot);
+    if (ok && std::rename(tmp.c_str(), path.c_str()) != 0) {
+        ok = false;
+        error = "cannot write " + path + ": " + std::strerror(errno);
+    }
+    if (!ok) std::remove(tmp.c_str());
     return ok;
 }
 

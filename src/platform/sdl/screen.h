@@ -18,6 +18,12 @@ struct ScreenOptions {
     bool software = false;      ///< the software renderer in a window too
 };
 
+/// After SDL's video start: empty when a real display is there, else the one line to
+/// tell the player. Without a display SDL falls back to its offscreen driver, which
+/// would run an invisible window for ever; asking for that driver by SDL_VIDEODRIVER
+/// is taken as meant.
+std::string NoDisplayProblem();
+
 class Screen {
 public:
     /// Opens the window or the headless surface; nullptr with `error` set on failure.

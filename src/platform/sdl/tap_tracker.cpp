@@ -8,12 +8,12 @@ bool TapTracker::TooFar(const Press_& p, std::optional<Vec2> at) const {
     return !at || std::hypot(at->x - p.start.x, at->y - p.start.y) > kMaxTravel;
 }
 
-void TapTracker::Press(int64_t pointer, std::optional<Vec2> at, double seconds) {
+void TapTracker::Press(int64_t pointer, std::optional<Vec2> at) {
     if (!at) {
         presses_.erase(pointer);
         return;
     }
-    presses_[pointer] = {*at, seconds, false};
+    presses_[pointer] = {*at, false};
 }
 
 void TapTracker::Move(int64_t pointer, std::optional<Vec2> at) {
@@ -21,12 +21,12 @@ void TapTracker::Move(int64_t pointer, std::optional<Vec2> at) {
     if (it != presses_.end() && TooFar(it->second, at)) it->second.spoiled = true;
 }
 
-std::optional<Vec2> TapTracker::Release(int64_t pointer, std::optional<Vec2> at, double seconds) {
+std::optional<Vec2> TapTracker::Release(int64_t pointer, std::optional<Vec2> at) {
     auto it = presses_.find(pointer);
     if (it == presses_.end()) return std::nullopt;
     Press_ p = it->second;
     presses_.erase(it);
-    if (p.spoiled || TooFar(p, at) || seconds - p.seconds > kMaxSeconds) return std::nullopt;
+    if (p.spoiled || TooFar(p, at)) return std::nullopt;
     return p.start;
 }
 

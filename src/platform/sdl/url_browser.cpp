@@ -18,6 +18,10 @@ void UrlBrowser::Open(const std::string& url) {
         log_.Line("BROWSER", "refused to open \"" + url + "\": not a web address");
         return;
     }
+    if (!openForReal_) {
+        log_.Line("BROWSER", "would open " + url);
+        return;
+    }
     if (SDL_OpenURL(url.c_str()) != 0) log_.Line("BROWSER", "cannot open " + url + ": " + SDL_GetError());
 }
 

@@ -11,6 +11,9 @@
 namespace hl {
 namespace {
 
+// A backup copied rather than linked is read whole; the store's files are far smaller.
+constexpr std::size_t kMaxBackupBytes = std::size_t{64} << 20;
+
 std::string Describe(std::string_view what, const std::string& path, int err) {
     std::string text(what);
     text += ' ';
@@ -77,28 +80,34 @@ bool WriteTemporary(const std::string& tmp, std::string_view bytes, std::string&
     return true;
 }
 
-// Makes the current `path` the backup; sets `moved` when `path` was moved rather than
-// linked (it must then be moved back if the replace fails). A missing `path` needs none.
-bool BackUp(const std::string& path, bool& moved, std::string& error) {
+// Makes the current `path` the backup "<path>.bak", owner-only like the file itself (a
+// hard link shares the old file's mode, which an older version may have left wider). A
+// missing `path` needs none. The current file stays in place throughout, so a missing
+// file never means an interrupted save.
+bool BackUp(const std::string& path, std::string& error) {
     const std::string backup = path + ".bak";
     const std::string linkTmp = backup + ".tmp";
-    moved = false;
     (void)::unlink(linkTmp.c_str());
     if (::link(path.c_str(), linkTmp.c_str()) == 0) {
-        if (::rename(linkTmp.c_str(), backup.c_str()) == 0) return true;
-        error = Describe("cannot rename", linkTmp, errno);
-        (void)::unlink(linkTmp.c_str());
-        return false;
+        if (::chmod(linkTmp.c_str(), 0600) != 0) {
+            error = Describe("cannot set permissions of", linkTmp, errno);
+            (void)::unlink(linkTmp.c_str());
+            return false;
+        }
+    } else {
+        if (errno == ENOENT) return true;
+        // No hard links here (some Android and FAT volumes): copy the file instead.
+        FileRead current = ReadFileCapped(path, kMaxBackupBytes);
+        if (current.status == FileRead::Status::Missing) return true;
+        if (current.status != FileRead::Status::Ok) {
+            error = "cannot back up " + path + ": " + (current.error.empty() ? "too large" : current.error);
+            return false;
+        }
+        if (!WriteTemporary(linkTmp, current.bytes, error)) return false;
     }
-    if (errno == ENOENT) return true;
-    // No hard links here (some Android and FAT volumes): move the file instead. Until the
-    // new file is renamed in, only the backup exists; a crash then loads the backup.
-    if (::rename(path.c_str(), backup.c_str()) == 0) {
-        moved = true;
-        return true;
-    }
-    if (errno == ENOENT) return true;
-    error = Describe("cannot back up", path, errno);
+    if (::rename(linkTmp.c_str(), backup.c_str()) == 0) return true;
+    error = Describe("cannot rename", linkTmp, errno);
+    (void)::unlink(linkTmp.c_str());
     return false;
 }
 
@@ -161,15 +170,13 @@ FileRead ReadFileCapped(const std::string& path, std::size_t maxBytes) {
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool backupCurrent, std::string& error) {
     const std::string tmp = path + ".tmp";
     if (!WriteTemporary(tmp, bytes, error)) return false;
-    bool moved = false;
-    if (backupCurrent && !BackUp(path, moved, error)) {
+    if (backupCurrent && !BackUp(path, error)) {
         (void)::unlink(tmp.c_str());
         return false;
     }
     if (::rename(tmp.c_str(), path.c_str()) != 0) {
         error = Describe("cannot rename", tmp, errno);
         (void)::unlink(tmp.c_str());
-        if (moved) (void)::rename((path + ".bak").c_str(), path.c_str());
         return false;
     }
     SyncDirectoryOf(path);

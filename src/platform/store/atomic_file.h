@@ -26,9 +26,10 @@ FileRead ReadFileCapped(const std::string& path, std::size_t maxBytes);
 /// Replaces the file at `path` with `bytes` in one atomic step, so that `path` holds
 /// either the old or the new contents at every moment, also across a crash:
 /// writes "<path>.tmp" (created 0600, owner only), fsyncs it, then (if `backupCurrent`
-/// and `path` exists) hard-links the current file to "<path>.bak" (via
-/// "<path>.bak.tmp" and a rename, so an older backup stays until replaced), renames the
-/// temporary file over `path` and fsyncs the directory.
+/// and `path` exists) hard-links the current file to "<path>.bak" and makes it 0600 (or
+/// copies it where hard links are not supported; via "<path>.bak.tmp" and a rename, so
+/// an older backup stays until replaced), renames the temporary file over `path` and
+/// fsyncs the directory. `path` itself is never moved away.
 /// On failure returns false with `error` set, removes the temporary file and leaves
 /// `path` as it was. A failing directory fsync (after the rename) is not reported.
 bool ReplaceFileAtomically(const std::string& path, std::string_view bytes, bool backupCurrent, std::string& error);

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <utility>
 
 #include "platform/core/log.h"
@@ -38,6 +40,11 @@ Examined Examine(const std::string& path, std::size_t maxBytes) {
     result.good = true;
     result.entries = std::move(decoded.entries);
     return result;
+}
+
+bool Exists(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
 }
 
 // Moves a bad file aside and says so, for the one log line of the open.
@@ -113,7 +120,21 @@ private:
             return;
         }
         const std::string backupPath = path_ + ".bak";
-        std::string text = main.missing ? path_ + ": no file" : path_ + ": " + main.problem + ", " + KeepAside(path_, path_ + ".bad");
+        if (main.missing) {
+            // The file is replaced by a rename and never moved away, so no save was cut
+            // short: the player removed it to start afresh. A backup left beside it belongs
+            // to that earlier game and is kept aside, not loaded.
+            outcome_ = StoreOpenOutcome::FirstRun;
+            saved_ = EncodePrefs({});  // an empty start is not written until it changes
+            if (!Exists(backupPath)) {
+                log_.Line(kTag, path_ + ": no file yet, starting empty");
+                return;
+            }
+            log_.Line(kTag, path_ + ": no file (removed to start afresh); its backup is " +
+                                KeepAside(backupPath, backupPath + ".old") + "; starting empty");
+            return;
+        }
+        std::string text = path_ + ": " + main.problem + ", " + KeepAside(path_, path_ + ".bad");
         Examined backup = Examine(backupPath, options_.maxFileBytes);
         if (backup.good) {
             map_.Assign(backup.entries);
@@ -123,11 +144,6 @@ private:
             return;
         }
         saved_ = EncodePrefs({});  // nothing to restore: an empty store is not written until it changes
-        if (main.missing && backup.missing) {
-            outcome_ = StoreOpenOutcome::FirstRun;
-            log_.Line(kTag, text + " yet, starting empty");
-            return;
-        }
         outcome_ = StoreOpenOutcome::RecoveredEmpty;
         if (backup.missing) text += "; no backup";
         else text += "; backup " + backupPath + ": " + backup.problem + ", " + KeepAside(backupPath, backupPath + ".bad");

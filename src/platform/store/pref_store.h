@@ -62,15 +62,17 @@ struct FileStoreOptions {
 /// What opening a file store found.
 enum class StoreOpenOutcome {
     Loaded,               ///< the file was good and is loaded (no log line)
-    FirstRun,             ///< no file and no backup: starts empty (one log line)
-    RecoveredFromBackup,  ///< the file was missing or bad, the backup good: backup loaded (one log line)
+    FirstRun,             ///< no file: starts empty (one log line); a backup beside it is moved aside
+    RecoveredFromBackup,  ///< the file was bad, the backup good: backup loaded (one log line)
     RecoveredEmpty,       ///< the file was bad and there is no good backup: starts empty (one log line)
 };
 
 /// A store kept in memory and persisted to one file. Beside the file live
 /// "<path>.bak" (the previous good file), "<path>.bad" and "<path>.bak.bad" (a bad
 /// file or backup moved aside on open, for diagnosis; a later one replaces an earlier
-/// one) and, during a write, "<path>.tmp".
+/// one), "<path>.bak.old" (the backup of a file the player deleted to start afresh)
+/// and, during a write, "<path>.tmp". The backup serves a damaged file only: a missing
+/// file is a fresh start, since saving never leaves the path without a file.
 ///
 /// Saving: changed contents are written by Tick() once they have waited
 /// FileStoreOptions::saveDelay, by Flush(), and by the destructor; contents equal to
@@ -88,9 +90,9 @@ public:
     virtual bool HasUnsavedChanges() const = 0;
 };
 
-/// Opens the store saved at `path` (its directory must exist). Never fails: a missing,
-/// empty, truncated, garbled, newer-version, bad-checksum, unreadable or oversized file
-/// loads the backup if that is good, otherwise empty; a bad file is moved aside, and
+/// Opens the store saved at `path` (its directory must exist). Never fails: a missing
+/// file starts empty; an empty, truncated, garbled, newer-version, bad-checksum,
+/// unreadable or oversized file loads the backup if that is good, otherwise empty; a bad file is moved aside, and
 /// exactly one "STORE" line tells `log` what happened. A good file logs nothing. `log`
 /// must outlive the store.
 std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options = {});

@@ -40,16 +40,29 @@ objects:
 )" + fields + R"(        Item_Kesi: [Kesi1, Kesi2, Kesi3, Kesi4, Kesi5, Kesi6, Kesi7, Kesi8, Kesi9, Kesi10]
         About_Item: About_Item
         about_Item: "pics/about_{0..40}.svg"
+        About_Item_Name: NameLabel
+        PickupName_Go: NameTag
+        itemNames: |
+)" + ItemNames() + R"(
         Coin_Go: [Coin1, Coin2, Coin3]
         Coin_Sp1: "pics/coin1_{0..3}.svg"
         Coin_Sp2: "pics/coin2_{0..3}.svg"
         Coin_Sp3: "pics/coin3_{0..3}.svg"
 )" + objects + kesi + R"(
   - {name: About_Item, position: [0, 300], image: pics/about_0.svg}
+  - {name: NameLabel, position: [0, 120], size: [200, 30], text: {text: ""}}
+  - {name: NameTag, active: false, size: [120, 24], text: {text: ""}}
   - {name: Coin1, position: [-200, 500], image: pics/coin1_0.svg}
   - {name: Coin2, position: [0, 500], image: pics/coin2_0.svg}
   - {name: Coin3, position: [200, 500], image: pics/coin3_0.svg}
 )"));
+    }
+
+    /// "Item 1" to "Item 30", one line each, as the scene's name table.
+    static std::string ItemNames() {
+        std::string lines;
+        for (int n = 1; n <= 30; ++n) lines += "          Item " + std::to_string(n) + "\n";
+        return lines;
     }
 
     /// Runs the first frame: scene start, then one tick. Sounds so far are forgotten.

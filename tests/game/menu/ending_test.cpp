@@ -100,7 +100,9 @@ TEST_F(Ending, ScreensFollowTheTimelineFromTheDoorsSecondTap) {
         EXPECT_EQ(Shown("ClearFadein"), s.clearScreen);
         EXPECT_EQ(Shown("Congrats"), s.congratulation);
         EXPECT_EQ(Shown("FinalScreen"), s.finalScreen);
+        EXPECT_EQ(t.sound.Count("clearsong"), s.clearScreen ? 1 : 0);
     }
+    EXPECT_EQ(t.sound.Count("clearsong"), 1) << "the fanfare, once, as the clear screen lands";
     EXPECT_GE(t.Object("ClearFadeout").image->color.a, 1.0f);  // its fade fits within 4.5 s
     EXPECT_LE(t.Object("ClearFadein").image->color.a, 0.0f);   // and the clear screen's within 4 s
 }

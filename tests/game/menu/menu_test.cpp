@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "game/navigation/move_manager.h"
+#include "progress/progress_keys.h"
 #include "support/test_world.h"
 
 namespace hl::test {
@@ -93,15 +94,26 @@ TEST_F(Menu, OffAndOnWithinOneFrameNeverStopsTheMusic) {
     EXPECT_EQ(t.sound.musicChanges.size(), changes);
 }
 
-TEST_F(Menu, AContinuedGameStartsWithTheMusicOn) {
+// The switch is the player's setting: a later game scene (a restart, a continued game,
+// a new game) starts as it was left, and the progress keys are untouched by it.
+TEST_F(Menu, TheMusicSwitchIsRememberedForTheNextGameScene) {
     t.Call("MoveManager.AAAABGM_ONOFF");
     t.Frames(1);
     EXPECT_EQ(t.sound.music, "");
+    EXPECT_EQ(t.store->GetInt("SETTING_MUSIC_OFF", -1), 1);
+    Start();
+    EXPECT_EQ(M().BGMOFF_In, 1);
+    EXPECT_FALSE(t.Object("MusicOn").ActiveSelf());
+    EXPECT_TRUE(t.Object("MusicOff").ActiveSelf());
+    EXPECT_FALSE(Shown("Music"));
+    EXPECT_EQ(t.sound.music, "") << "not even for a frame";
+    progress::WipeProgress(*t.store);  // a new game keeps it too
+    Start();
+    EXPECT_EQ(M().BGMOFF_In, 1);
+    t.Call("MoveManager.AAAABGM_ONOFF");
     Start();
     EXPECT_EQ(M().BGMOFF_In, 0);
     EXPECT_TRUE(t.Object("MusicOn").ActiveSelf());
-    EXPECT_FALSE(t.Object("MusicOff").ActiveSelf());
-    EXPECT_TRUE(Shown("Music"));
     EXPECT_EQ(t.sound.music, "music");
 }
 

@@ -152,6 +152,27 @@ TEST(SimulatedAds, ARewardedAdCountsDownGrantsItsRewardAndOnlyThenCanBeClosed) {
     EXPECT_FALSE(ads.Covers({0, 0}));
 }
 
+// The back key is the ad's while it is up, and closes it only once a finger could.
+TEST(SimulatedAds, TheBackKeyClosesAnAdOnlyWhenItsCloseControlIsShown) {
+    SimulatedAds ads;
+    Recorder rec;
+    auto ad = ads.CreateRewarded("unit");
+    rec.Attach(*ad);
+    EXPECT_FALSE(ads.TakeBackKey()) << "nothing up: the scene's";
+    ad->LoadAd({});
+    Play(ads, 1);
+    ad->Show();
+    Play(ads, 1);
+    EXPECT_TRUE(ads.TakeBackKey());
+    Play(ads, kFrame);
+    EXPECT_TRUE(ads.FullScreenShown()) << "the countdown runs on";
+    Play(ads, 4);
+    EXPECT_TRUE(ads.TakeBackKey());
+    Play(ads, kFrame);
+    EXPECT_EQ(rec.events.back(), "closed");
+    EXPECT_FALSE(ads.TakeBackKey());
+}
+
 TEST(SimulatedAds, AReleasedAdsPendingEventsAreDropped) {
     SimulatedAds ads;
     Recorder rec;

@@ -290,6 +290,36 @@ public:
     double shownFor = 0;
 };
 
+// A tap that changes nothing else (a silent back, a slot) still answers: the control it
+// ran, and what lies on it, show pressed for a moment, and frames run until that ends.
+TEST_F(WorldTest, ATapShowsItsControlPressedForAMoment) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - name: P
+    components: {Probe: {}}
+  - name: Button
+    size: [100, 100]
+    tap: P.Hit
+    children:
+      - {name: Label, size: [80, 40]}
+  - name: Picture
+    position: [200, 0]
+    image: pics/a.svg
+)"));
+    t.Frames(1);
+    ASSERT_FALSE(t.world->NeedsFrames());
+    t.TapAt(200, 0);  // a picture that swallows the tap runs nothing, so shows nothing
+    EXPECT_FALSE(t.Object("Picture").ShowsPressed(t.world->Now()));
+    EXPECT_FALSE(t.world->NeedsFrames());
+    t.TapAt(0, 0);
+    EXPECT_TRUE(t.Object("Button").ShowsPressed(t.world->Now()));
+    EXPECT_TRUE(t.Object("Label").ShowsPressed(t.world->Now()));
+    EXPECT_TRUE(t.world->NeedsFrames());
+    t.Advance(TapControl::kPressedSeconds + 0.05);
+    EXPECT_FALSE(t.Object("Button").ShowsPressed(t.world->Now()));
+    EXPECT_FALSE(t.world->NeedsFrames());
+}
+
 TEST_F(WorldTest, AnOverlayTakesTapsBeforeTheScene) {
     ASSERT_TRUE(t.Load("objects: [{name: P, size: [100, 100], tap: P.Hit, components: {Probe: {}}}]"));
     Curtain curtain;

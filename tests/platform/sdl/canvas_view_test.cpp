@@ -56,43 +56,45 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CanvasViewAt,
 struct PressCase {
     const char* what;
     Vec2 down, up;
-    double heldSeconds;
     bool tap;
 };
 
-TEST(TapTracker, OnlyAShortStillPressIsATap) {
+// How long a press is held is no input at all: slow tappers lose no taps.
+TEST(TapTracker, APressEndingNearItsStartIsATapHoweverLongItWasHeld) {
     const PressCase cases[] = {
-        {"still and quick", {10, 10}, {10, 10}, 0.1, true},
-        {"a small wobble", {10, 10}, {17, 15}, 0.1, true},
-        {"a drag", {10, 10}, {40, 10}, 0.1, false},
-        {"a long press", {10, 10}, {10, 10}, 1.0, false},
+        {"still", {10, 10}, {10, 10}, true},
+        {"a small wobble", {10, 10}, {17, 15}, true},
+        {"a drag", {10, 10}, {40, 10}, false},
     };
     for (const auto& c : cases) {
         TapTracker t;
-        t.Press(1, c.down, 5.0);
-        auto tap = t.Release(1, c.up, 5.0 + c.heldSeconds);
+        t.Press(1, c.down);
+        auto tap = t.Release(1, c.up);
         EXPECT_EQ(tap.has_value(), c.tap) << c.what;
         if (tap) {
             EXPECT_FLOAT_EQ(tap->x, c.down.x) << c.what;
         }
+        EXPECT_FALSE(t.Release(1, c.up)) << c.what << ": one release, one tap";
     }
 }
 
 TEST(TapTracker, ADragAwayAndBackIsNoTap) {
     TapTracker t;
-    t.Press(1, Vec2{0, 0}, 0);
+    t.Press(1, Vec2{0, 0});
     t.Move(1, Vec2{100, 0});
-    EXPECT_FALSE(t.Release(1, Vec2{0, 0}, 0.2));
+    EXPECT_FALSE(t.Release(1, Vec2{0, 0}));
 }
 
 TEST(TapTracker, FingersAreTrackedApartAndTheLetterboxTakesNothing) {
     TapTracker t;
-    t.Press(1, Vec2{0, 0}, 0);
-    t.Press(2, Vec2{200, 0}, 0);
-    EXPECT_TRUE(t.Release(2, Vec2{200, 0}, 0.1));
-    EXPECT_TRUE(t.Release(1, Vec2{0, 0}, 0.1));
-    t.Press(3, std::nullopt, 0);
-    EXPECT_FALSE(t.Release(3, Vec2{0, 0}, 0.1));
+    t.Press(1, Vec2{0, 0});
+    t.Press(2, Vec2{200, 0});
+    EXPECT_TRUE(t.Release(2, Vec2{200, 0}));
+    EXPECT_TRUE(t.Release(1, Vec2{0, 0}));
+    t.Press(3, std::nullopt);
+    EXPECT_FALSE(t.Release(3, Vec2{0, 0}));
+    t.Press(4, Vec2{0, 0});
+    EXPECT_FALSE(t.Release(4, std::nullopt));
 }
 
 }  // namespace

@@ -110,6 +110,40 @@ TEST(SceneRenderer, DrawsTextInsideItsRect) {
     EXPECT_TRUE(Near(frame.AtCanvas(0, -580), kBackdrop)) << "below the rect";
 }
 
+/// A control that does nothing when tapped: only the pressed look answers.
+struct Silent : Component {
+    static constexpr const char* kTypeName = "Silent";
+    static void Describe(TypeBuilder<Silent>& b) { b.Op("Nothing", &Silent::Nothing); }
+    void Nothing() {}
+};
+
+// One place draws the pressed state: the control's picture or colour and its label darken.
+TEST(SceneRenderer, DrawsAPressedControlDarkerUntilThePressEnds) {
+    TestWorld tw;
+    tw.registry.Add<Silent>();
+    ASSERT_TRUE(tw.Load(R"(
+objects:
+  - name: Knob
+    size: [200, 200]
+    image: {color: "#c8c8c8"}
+    tap: Knob.Nothing
+    components: {Silent: {}}
+    children:
+      - {name: Face, position: [0, 0], size: [80, 80], image: {color: "#ffffff"}}
+)"));
+    tw.Frames(1);
+    HeadlessFrame frame(tw);
+    frame.Draw(*tw.world);
+    EXPECT_TRUE(Near(frame.AtCanvas(80, 80), {200, 200, 200}));
+    tw.TapAt(80, 80);
+    frame.Draw(*tw.world);
+    EXPECT_TRUE(Near(frame.AtCanvas(80, 80), {140, 140, 140})) << "the control";
+    EXPECT_TRUE(Near(frame.AtCanvas(0, 0), {179, 179, 179})) << "what lies on it";
+    tw.Advance(TapControl::kPressedSeconds + 0.05);
+    frame.Draw(*tw.world);
+    EXPECT_TRUE(Near(frame.AtCanvas(80, 80), {200, 200, 200}));
+}
+
 TEST(SceneRenderer, LetterboxesAWideTarget) {
     TestWorld tw;
     ASSERT_TRUE(LoadFixture(tw));

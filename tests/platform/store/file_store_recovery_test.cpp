@@ -47,13 +47,13 @@ struct MainCase {
     const char* logged;  // a fragment of the expected log line
 };
 
+// A damaged file, not a missing one: a missing file is a fresh start (tested below).
 std::vector<MainCase> BadMainFiles() {
     std::string flipped = ValidFile();
     flipped[flipped.find("KEY_UE 1") + 7] = '0';  // a value edited by hand
     std::string badCrc = ValidFile();
     badCrc[badCrc.size() - 2] = badCrc[badCrc.size() - 2] == '0' ? '1' : '0';
     return {
-        {"missing", std::nullopt, "no file"},
         {"empty", std::string(), "empty file"},
         {"garbled", std::string("\x7f" "ELF\x02\x01\x01\0\0\0 random garbage\n\xff\xfe", 24), "not a preferences file"},
         {"garbled body", "hearthlight-prefs 1\nKEY_UE 1\n@@@@ this is not a line\nend 2 00000000\n", "garbled"},
@@ -68,7 +68,7 @@ std::vector<MainCase> BadMainFiles() {
 class RecoveryTest : public ::testing::Test {
 protected:
     void Prepare(const std::optional<std::string>& mainBytes, Backup backup) {
-        for (const char* suffix : {"", ".bad", ".bak", ".bak.bad", ".tmp"}) std::filesystem::remove_all(path + suffix);
+        for (const char* suffix : {"", ".bad", ".bak", ".bak.bad", ".bak.old", ".tmp"}) std::filesystem::remove_all(path + suffix);
         if (mainBytes) WriteAll(path, *mainBytes);
         if (backup == Backup::Good) WriteAll(path + ".bak", BackupFile());
         if (backup == Backup::Bad) WriteAll(path + ".bak", ValidFile().substr(0, 100));
@@ -94,21 +94,16 @@ protected:
             for (const auto& [key, value] : BackupEntries()) ASSERT_EQ(store->GetInt(key, -1), value) << key;
             EXPECT_TRUE(log.Contains("loaded the backup")) << log.lines[0];
         } else {
-            EXPECT_EQ(store->OpenOutcome(),
-                      !mainBytes && backup == Backup::None ? StoreOpenOutcome::FirstRun : StoreOpenOutcome::RecoveredEmpty);
+            EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::RecoveredEmpty);
             for (const auto& [key, value] : BackupEntries()) ASSERT_FALSE(store->HasKey(key)) << key;
         }
 
         // The bad file is kept aside, byte for byte; the path is free for a good one.
-        if (mainBytes) {
-            EXPECT_FALSE(Exists(path));
-            ASSERT_TRUE(Exists(path + ".bad"));
-            EXPECT_EQ(StatOf(path + ".bad").st_size, static_cast<off_t>(mainBytes->size()));
-            if (mainBytes->size() < 100000) {
-                EXPECT_EQ(ReadAll(path + ".bad"), *mainBytes);
-            }
-        } else {
-            EXPECT_FALSE(Exists(path + ".bad"));
+        EXPECT_FALSE(Exists(path));
+        ASSERT_TRUE(Exists(path + ".bad"));
+        EXPECT_EQ(StatOf(path + ".bad").st_size, static_cast<off_t>(mainBytes->size()));
+        if (mainBytes->size() < 100000) {
+            EXPECT_EQ(ReadAll(path + ".bad"), *mainBytes);
         }
         if (backup == Backup::Bad) {
             EXPECT_FALSE(Exists(path + ".bak"));
@@ -142,6 +137,33 @@ TEST_F(RecoveryTest, EachBadFileLoadsAsTheGoodBackupOrEmpty) {
             SCOPED_TRACE(c.name + ", " + Name(backup));
             Prepare(c.bytes, backup);
             OpenAndCheck(c.bytes, backup, c.logged);
+        }
+    }
+}
+
+// Saving never leaves the path without a file, so a missing one was removed by the
+// player: whatever backup lies beside it is an earlier game's, moved aside, not loaded.
+TEST_F(RecoveryTest, ADeletedFileStartsAfreshAndTheStaleBackupIsKeptAside) {
+    for (Backup backup : {Backup::None, Backup::Good, Backup::Bad}) {
+        SCOPED_TRACE(Name(backup));
+        Prepare(std::nullopt, backup);
+        RecordingLog log;
+        {
+            auto store = OpenFileStore(path, log);
+            EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::FirstRun);
+            for (const auto& [key, value] : BackupEntries()) ASSERT_FALSE(store->HasKey(key)) << key;
+            EXPECT_FALSE(store->HasUnsavedChanges());
+            store->SetInt("KEY_UE", 1);
+        }
+        ASSERT_EQ(log.lines.size(), 1u);
+        EXPECT_TRUE(log.Contains("starting empty")) << log.lines[0];
+        EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}));
+        EXPECT_FALSE(Exists(path + ".bak"));  // the new game's first save has nothing to back up
+        if (backup == Backup::None) {
+            EXPECT_FALSE(Exists(path + ".bak.old"));
+        } else {
+            EXPECT_EQ(ReadAll(path + ".bak.old"), backup == Backup::Good ? BackupFile() : ValidFile().substr(0, 100));
+            EXPECT_TRUE(log.Contains("kept as " + path + ".bak.old")) << log.lines[0];
         }
     }
 }

@@ -289,6 +289,7 @@ TEST_F(FileStoreTest, AFileMadeWithWiderPermissionsIsReplacedByAnOwnerOnlyOne) {
         store->SetInt("KEY_UE", 2);
     }
     EXPECT_EQ(StatOf(path).st_mode & 07777, 0600u);
+    EXPECT_EQ(StatOf(path + ".bak").st_mode & 07777, 0600u);  // not the linked old file's 0644
     EXPECT_EQ(Open()->GetInt("KEY_UE", 0), 2);
     EXPECT_FALSE(Exists(path + ".tmp"));
 }
