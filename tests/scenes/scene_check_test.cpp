@@ -187,7 +187,9 @@ TEST_F(SceneCheck, LockPiecesOfDrawnViewsStartAsTheirLockSays) {
 }
 
 // The rule itself, on a copy of the house where one view is drawn with a dial face that has
-// no picture and a candle flame left shown: both are named; in HouseParts neither is.
+// no picture and a candle flame left shown (pieces of locks the house leaves out, so they
+// stay in HouseParts however far the drawing has come): both are named; in HouseParts
+// neither is.
 TEST(SceneCheckRules, ALockPieceMovedIntoADrawnViewMustStartAsItsLockSays) {
     namespace fs = std::filesystem;
     TestWorld copy;
@@ -196,19 +198,19 @@ TEST(SceneCheckRules, ALockPieceMovedIntoADrawnViewMustStartAsItsLockSays) {
     std::ifstream in(game + "/house.yaml");
     std::string house((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
-    for (const char* piece : {"LockChange1_0", "LockCandle_0"}) {
+    for (const char* piece : {"LockChange3_0", "LockCandle_0"}) {
         std::string entry = std::string("      - name: ") + piece + "\n        size: [80, 80]\n";
         ASSERT_NE(house.find(entry), std::string::npos) << piece;
         house.erase(house.find(entry), entry.size());
     }
     std::ofstream(game + "/house.yaml") << house;
     std::ofstream(game + "/views/PLANT.yaml") << "objects:\n  - name: View_PLANT\n    view: PLANT\n    children:\n"
-                                                 "      - {name: LockChange1_0, size: [80, 80]}\n"
+                                                 "      - {name: LockChange3_0, size: [80, 80]}\n"
                                                  "      - {name: LockCandle_0, size: [80, 80]}\n";
     ASSERT_TRUE(copy.world->LoadSceneNow("GameScene"));
     EXPECT_EQ(LockPieceProblems(*copy.world),
               (std::vector<std::string>{
-                  "the dial \"LockChange1_0\" in PLANT must start on a picture of its cycle, or it never turns",
+                  "the dial \"LockChange3_0\" in PLANT must start on a picture of its cycle, or it never turns",
                   "the candle flame \"LockCandle_0\" in PLANT must start hidden"}));
 }
 
