@@ -198,7 +198,7 @@ int GameApp::RunWindow() {
         SDL_Event e;
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
-        NextStep step = ChooseNextStep(session_->world(), StoreUnsaved());
+        NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
         if (step.runFrame || redraw) {
             if (step.runFrame) session_->world().RunFrame();
             drawer_->Draw(session_->world());
@@ -213,9 +213,12 @@ int GameApp::RunWindow() {
         }
         // Nothing is under way: block until input, the next delayed call or the store's save.
         int timeout = step.waitSeconds < 0 ? -1 : static_cast<int>(std::ceil(step.waitSeconds * 1000));
-        if (SDL_WaitEventTimeout(&e, timeout)) Handle(e, quit, redraw);
-        else if (StoreUnsaved()) store_->Flush();
+        Uint64 asleep = SDL_GetPerformanceCounter();
+        bool woken = SDL_WaitEventTimeout(&e, timeout);
         nextFrame = SDL_GetPerformanceCounter();
+        // The store's wait and gap go on while no frames run.
+        store_->Idle(static_cast<double>(nextFrame - asleep) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        if (woken) Handle(e, quit, redraw);
     }
     return 0;
 }

@@ -40,7 +40,6 @@ public:
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
-    bool StoreUnsaved() const { return fileStore_ && fileStore_->HasUnsavedChanges(); }
 
     Options options_;
     std::string assetDir_;
