@@ -71,6 +71,11 @@ std::optional<Vec2> Screen::TouchToCanvas(float nx, float ny) const {
 
 void Screen::Present() { SDL_RenderPresent(renderer_); }
 
+Uint32 Screen::NativeFormat() const {
+    Uint32 format = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_);
+    return format == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : format;
+}
+
 bool Screen::Vsync() const {
     SDL_RendererInfo info;
     return window_ && SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC);

@@ -35,6 +35,8 @@ public:
     /// The canvas point under a touch at normalised window coordinates.
     std::optional<Vec2> TouchToCanvas(float nx, float ny) const;
     void Present();
+    /// The pixel format of what frames are drawn into: pictures in it are copied as they are.
+    Uint32 NativeFormat() const;
     /// Whether Present waits for the display's refresh.
     bool Vsync() const;
     void ToggleFullscreen();
