@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "platform/sdl/gl_probe.h"
+
 namespace hl::sdl {
 namespace {
 
@@ -26,13 +28,14 @@ std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& 
     } else {
         int w = options.width, h = options.height;
         if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
-        // The software renderer straight to the window's surface, without a GL stack.
-        if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        bool software = options.software || TakeGlProbe().value_or(false);
+        // The software renderer straight to the window's surface, without a GL stack.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         s->window_ = SDL_CreateWindow("Hearthlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (s->window_) {
-            Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+            Uint32 kind = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
             s->renderer_ = SDL_CreateRenderer(s->window_, -1, kind | SDL_RENDERER_PRESENTVSYNC);
             if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
         }

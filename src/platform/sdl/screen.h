@@ -15,7 +15,7 @@ struct ScreenOptions {
     bool headless = false;
     int width = 0, height = 0;  ///< 0: headless 720 x 1280; a window picks a size that fits the display
     bool fullscreen = false;
-    bool software = false;      ///< the software renderer in a window too
+    bool software = false;      ///< the software renderer in a window too (also chosen when StartGlProbe found a GL on the CPU)
 };
 
 class Screen {
