@@ -25,6 +25,7 @@ public:
     GameApp(const Options& options, const std::string& assetDir, std::string& error);
     ~GameApp() override;
     bool Ready() const { return ready_; }
+    const sdl::FrameDrawer& Drawer() const { return *drawer_; }
 
     /// The window until the player closes it; returns the exit code.
     int RunWindow();

@@ -43,7 +43,6 @@ SDL_Rect DrawOp::Bounds() const {
 }
 
 std::vector<SDL_Rect> DrawOp::Covers() const {
-    if (color.a != 255) return {};
     // Only whole pixels inside dst are surely covered.
     int x0 = static_cast<int>(std::ceil(dst.x)), y0 = static_cast<int>(std::ceil(dst.y));
     int x1 = static_cast<int>(std::floor(dst.x + dst.w)), y1 = static_cast<int>(std::floor(dst.y + dst.h));

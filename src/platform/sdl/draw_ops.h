@@ -29,7 +29,8 @@ struct DrawOp {
 
     /// The target pixels it can touch: dst rounded outwards, within the clip.
     SDL_Rect Bounds() const;
-    /// The target pixels it hides completely, if any (only an opaque op at full opacity).
+    /// The target pixels where it is opaque, before its opacity: at full opacity it hides
+    /// what is under them, at less it hides that much of it.
     std::vector<SDL_Rect> Covers() const;
     /// Draws the same pixels as `other`.
     bool SameAs(const DrawOp& other) const;

@@ -201,6 +201,7 @@ void SceneRenderer::Resolve() {
     };
     std::vector<Cover> covers;
     std::vector<bool> keep(ops_.size(), false);
+    stats_.unready = 0;
     for (size_t i = ops_.size(); i-- > 0;) {
         DrawOp& op = ops_[i];
         SDL_Rect bounds = op.Bounds();
@@ -212,7 +213,8 @@ void SceneRenderer::Resolve() {
         if (const Wanted& w = wanted_[i]; w.picture) {
             DrawnPicture d = hidden > kWaitBelowCover ? pictures_.Texture(w.picture, w.width, w.height)
                                                        : pictures_.Need(w.picture, w.width, w.height);
-            if (!d.texture || (d.parts && d.parts->empty())) continue;  // unreadable, not ready, or fully clear
+            stats_.unready += !d.texture;
+            if (!d.texture || (d.parts && d.parts->empty())) continue;  // not ready, unreadable, or fully clear
             op.texture = d.texture;
             op.opaque = d.opaque;
             op.parts = d.parts;

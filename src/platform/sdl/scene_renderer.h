@@ -26,6 +26,7 @@ struct RedrawStats {
     uint64_t stillFrames = 0;  ///< frames that drew nothing
     uint64_t wholeFrames = 0;  ///< frames drawn whole
     double pixels = 0;         ///< target pixels redrawn, all frames
+    int unready = 0;           ///< pictures the last frame left out while they are rasterised
 };
 
 class SceneRenderer {
