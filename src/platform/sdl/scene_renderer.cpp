@@ -8,9 +8,10 @@
 namespace hl::sdl {
 namespace {
 
-// A picture hidden more than this by a cover above it is not waited for: it is
-// drawn once rasterised (so a title under its fade-in cover appears at once).
-constexpr float kWaitBelowCover = 0.5f;
+// A picture hidden more than this by a cover above it is not waited for: it is drawn
+// once rasterised, so a title under its fade-in cover appears at once, and no more
+// than a tenth of it could be seen popping in.
+constexpr float kWaitBelowCover = 0.9f;
 
 // Which drawing of an object an op is.
 enum Part { kImage, kText, kOutline, kLabel = kOutline + 4, kLabelText };
