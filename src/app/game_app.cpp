@@ -82,17 +82,33 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
 
 GameApp::~GameApp() {
     if (store_) store_->Flush();
+    if (options_.stats && drawer_) PrintStats();
     session_.reset();  // the world goes before the services it uses
     ads::SetPlatform(nullptr);
 }
 
 void GameApp::Frame() {
-    session_->world().RunFrame();
+    DrawFrame(true);
+    if (screen_->Window()) SDL_PumpEvents();
+}
+
+void GameApp::DrawFrame(bool run) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (run) session_->world().RunFrame();
     drawer_->Draw(session_->world());
-    if (screen_->Window()) {
-        drawer_->Present();
-        SDL_PumpEvents();
-    }
+    if (screen_->Window()) drawer_->Present();
+    stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+void GameApp::PrintStats() const {
+    PlayStats::Totals t;
+    t.stillFrames = drawer_->Redraws().stillFrames;
+    t.wholeFrames = drawer_->Redraws().wholeFrames;
+    t.saves = fileStore_ ? fileStore_->SavesWritten() : 0;
+    t.peakResidentMegabytes = PeakResidentMegabytes();
+    SDL_RendererInfo info;
+    t.renderer = SDL_GetRendererInfo(screen_->Renderer(), &info) == 0 ? info.name : "unknown";
+    std::cout << stats_.Report(t) << std::flush;
 }
 
 bool GameApp::Shot(const std::string& path, std::string& error) {
@@ -144,6 +160,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) store_->Flush();
+            drawer_->Invalidate();  // shown again, resized or uncovered: its pixels are drawn anew
             redraw = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -200,9 +217,7 @@ int GameApp::RunWindow() {
         if (quit) break;
         NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
         if (step.runFrame || redraw) {
-            if (step.runFrame) session_->world().RunFrame();
-            drawer_->Draw(session_->world());
-            drawer_->Present();
+            DrawFrame(step.runFrame);
             redraw = false;
             if (screen_->Vsync()) continue;
             // Without vertical sync (software renderer, virtual displays) keep to the display rate.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/options.h"
+#include "app/play_stats.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/sound_tee.h"
@@ -41,6 +42,9 @@ public:
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
+    /// Runs (when `run`), draws and presents one frame, timed for --stats.
+    void DrawFrame(bool run);
+    void PrintStats() const;
 
     Options options_;
     std::string assetDir_;
@@ -56,6 +60,7 @@ private:
     std::unique_ptr<sdl::FrameDrawer> drawer_;
     std::unique_ptr<Session> session_;
     sdl::TapTracker taps_;
+    PlayStats stats_;
     bool ready_ = false;
 };
 

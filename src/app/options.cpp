@@ -33,6 +33,7 @@ std::string Usage() {
            "  --ads MODE         simulated ads: fill, fail-load, fail-show or off\n"
            "  --software         use the software renderer in the window too\n"
            "  --check            validate every scene and the pictures and sounds they name\n"
+           "  --stats            on exit, print frame times, frames drawn, saves and peak memory\n"
            "  --help             show this text\n";
 }
 
@@ -41,7 +42,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     const std::map<std::string, bool*> flags = {
         {"--fullscreen", &o.fullscreen}, {"--mute", &o.mute},     {"--headless", &o.headless},
         {"--software", &o.software},     {"--check", &o.check},   {"--show-hotspots", &o.showHotspots},
-        {"--help", &o.help}};
+        {"--help", &o.help},
+        {"--stats", &o.stats}};
     const std::map<std::string, std::string*> values = {
         {"--prefs", &o.prefsFile}, {"--assets", &o.assetDir},   {"--fonts", &o.fontDir}, {"--scene", &o.scene},
         {"--script", &o.scriptFile}, {"--log", &o.logFile}, {"--ads", &o.adsMode}};
