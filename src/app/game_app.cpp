@@ -50,6 +50,19 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     ads_ = std::make_unique<ads::SimulatedAds>(*ads::ParseAdMode(options_.adsMode));
     ads::SetPlatform(ads_.get());
 
+    Services services{store_.get(), tee_.get(), browser_.get(), &log_, clock_.get()};
+    std::string scene = options_.scene.empty() ? DefaultStartScene(assetDir_) : options_.scene;
+    session_ = std::make_unique<Session>(services, assetDir_, scene);
+    session_->beforeWorldEnds = [this] {
+        if (drawer_) drawer_->ForgetPictures();
+    };
+    session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
+    if (!session_->Start()) {
+        error = "cannot load the scene " + scene + " (see the lines above)";
+        return;
+    }
+    // The screen after the scene: opening it waits for the GL probe, which meanwhile runs
+    // alongside the scene's loading.
     sdl::ScreenOptions screen;
     screen.headless = options_.headless;
     screen.width = options_.width;
@@ -67,16 +80,6 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     for (const auto& p : draw.fonts.Problems()) log_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, log_, std::move(draw));
-
-    Services services{store_.get(), tee_.get(), browser_.get(), &log_, clock_.get()};
-    std::string scene = options_.scene.empty() ? DefaultStartScene(assetDir_) : options_.scene;
-    session_ = std::make_unique<Session>(services, assetDir_, scene);
-    session_->beforeWorldEnds = [this] { drawer_->ForgetPictures(); };
-    session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
-    if (!session_->Start()) {
-        error = "cannot load the scene " + scene + " (see the lines above)";
-        return;
-    }
     ready_ = true;
 }
 

@@ -20,21 +20,17 @@ constexpr unsigned int kGlRenderer = 0x1F01;  // GL_RENDERER
 pid_t probe = -1;
 int answer = -1;  // the read end of the child's pipe
 
-// In the child: what renderer SDL picks for a window, and for a GL one, the GL's name.
+// In the child: the name of the GL a window would get, or nothing without one (then SDL
+// itself falls back to its software renderer). A bare context, no renderer: SDL's GL
+// renderer would compile its shaders first, and on a CPU GL that is most of the cost.
 std::string AskSdl() {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return "";
-    std::string said;
-    SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN);
-    SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED) : nullptr;
-    SDL_RendererInfo info;
-    if (r && SDL_GetRendererInfo(r, &info) == 0) {
-        said = info.name;
-        using GetString = const unsigned char* (*)(unsigned int);
-        auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
-        if (said.rfind("opengl", 0) == 0 && getString)
-            if (const unsigned char* gl = getString(kGlRenderer)) said += std::string(" ") + reinterpret_cast<const char*>(gl);
-    }
-    return said;
+    SDL_Window* w = SDL_CreateWindow("probe", 0, 0, 64, 64, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
+    SDL_GLContext context = w ? SDL_GL_CreateContext(w) : nullptr;
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = context ? reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString")) : nullptr;
+    const unsigned char* gl = getString ? getString(kGlRenderer) : nullptr;
+    return gl ? reinterpret_cast<const char*>(gl) : "";
 }
 
 }  // namespace
