@@ -67,10 +67,11 @@ void BM_GameStripTransition(benchmark::State& state) {
 BENCHMARK(BM_GameStripTransition)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 // 100 views, three frames each, as a player walking the house: CPU per frame of the
-// whole process and what stays resident.
+// whole process and what stays resident; with the game's renderer choice (0) and with
+// SDL's software renderer (1), the baseline. Run each alone for the memory figures.
 void BM_GameWalk100Views(benchmark::State& state) {
     bench::Libraries libs;
-    auto screen = bench::OpenWindow(kWidth, kHeight);
+    auto screen = bench::OpenWindow(kWidth, kHeight, state.range(0) == 1);
     auto game = SettledGame(*screen);
     MoveManager& mover = Mover(*game);
     state.counters["settled_resident_MB"] = bench::StatusMegabytes("VmRSS");
@@ -92,6 +93,6 @@ void BM_GameWalk100Views(benchmark::State& state) {
     state.counters["peak_resident_MB"] = bench::StatusMegabytes("VmHWM");
     state.SetLabel(bench::RendererName(screen->Renderer()));
 }
-BENCHMARK(BM_GameWalk100Views)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK(BM_GameWalk100Views)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
 
 }  // namespace

@@ -48,11 +48,13 @@ struct Libraries {
     }
 };
 
-/// A window as the game opens one (its own renderer choice) at `w` x `h`.
-inline std::unique_ptr<hl::sdl::Screen> OpenWindow(int w, int h) {
+/// A window as the game opens one at `w` x `h`: its own renderer choice, or SDL's
+/// software renderer.
+inline std::unique_ptr<hl::sdl::Screen> OpenWindow(int w, int h, bool software = false) {
     hl::sdl::ScreenOptions o;
     o.width = w;
     o.height = h;
+    o.software = software;
     std::string error;
     auto screen = hl::sdl::Screen::Open(o, error);
     if (!screen) std::abort();
