@@ -138,7 +138,8 @@ void PictureCache::Accept(PictureRef picture, Entry& e, Size size, RasterPool::R
         SDL_BlitSurface(t, nullptr, s, &at);
         SDL_FreeSurface(t);
     }
-    slot.parts = FindParts(s);
+    // Text lines add pixels to the picture: its parts are found again with them.
+    slot.parts = picture->lines.empty() ? std::move(result.parts) : FindParts(s);
     if (slot.opaque && opaqueFormat_ != s->format->format) {
         if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, opaqueFormat_, 0)) {
             SDL_FreeSurface(s);

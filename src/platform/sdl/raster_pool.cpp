@@ -91,6 +91,7 @@ RasterPool::Result RasterPool::Rasterise(const Job& job) {
     Result r;
     r.surface = RasterisePictureFile(job.file, job.width, job.height, r.error);
     r.opaque = r.surface && MakeOpaque(r.surface);
+    if (r.surface) r.parts = FindParts(r.surface);
     return r;
 }
 
