@@ -65,8 +65,14 @@ void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t fr
     const SDL_Rect target{0, 0, view.PixelWidth(), view.PixelHeight()};
     bool whole = whole_ || !keepsPixels_ || view.PixelWidth() != width_ || view.PixelHeight() != height_;
     DirtyRegion dirty;
-    if (whole) dirty.Add(target);
-    else dirty = Changes(drawn_, ops_, target);
+    if (whole) {
+        dirty.Add(target);
+    } else {
+        // Whole rows of the target: SDL's software renderer blends a picture cut at the
+        // sides by other rounding than one drawn whole, which would show as a faint box.
+        DirtyRegion changed = Changes(drawn_, ops_, target);
+        for (const SDL_Rect& r : changed.Rects()) dirty.Add({0, r.y, target.w, r.h});
+    }
     ++stats_.frames;
     if (whole) ++stats_.wholeFrames;
     if (dirty.Empty()) ++stats_.stillFrames;
@@ -278,13 +284,15 @@ void SceneRenderer::Run(const DrawOp& op, const SDL_Rect& area) {
         SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
         return;
     }
-    // Part by part: clear cells are skipped, opaque ones copied.
-    const int x = static_cast<int>(op.dst.x), y = static_cast<int>(op.dst.y);
+    // Band by band: clear ones are skipped, opaque ones copied. Each band is the whole
+    // texture clipped to the band's rows, which SDL blends as it blends it whole.
+    const int y = static_cast<int>(op.dst.y);
     for (const PicturePart& part : *op.parts) {
-        SDL_Rect dst{x + part.rect.x, y + part.rect.y, part.rect.w, part.rect.h};
-        if (Empty(Intersect(dst, clip))) continue;
+        SDL_Rect rows = Intersect({clip.x, y + part.rect.y, clip.w, part.rect.h}, clip);
+        if (Empty(rows)) continue;
+        SDL_RenderSetClipRect(renderer_, &rows);
         SDL_SetTextureBlendMode(op.texture, full && (op.opaque || part.opaque) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-        SDL_RenderCopy(renderer_, op.texture, &part.rect, &dst);
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
     }
 }
 

@@ -4,11 +4,13 @@
 
 #include <filesystem>
 #include <fstream>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
 #include "platform/sdl/headless_frame.h"
 #include "platform/sdl/picture_parts.h"
+#include "platform/sdl/raster_pool.h"
 
 namespace hl::test {
 namespace {
@@ -113,7 +115,7 @@ TEST(PartialRedraw, EveryChangeDrawnInPartsGivesTheFrameDrawnWhole) {
     EXPECT_LT(r.pixels, 540.0 * 960 * 6) << "the changes were not drawn whole";
 }
 
-TEST(PartialRedraw, AStripChangeRedrawsOnlyTheWindow) {
+TEST(PartialRedraw, AStripChangeRedrawsOnlyTheWindowsRows) {
     TestWorld tw;
     MakeScenePictures(tw);
     ASSERT_TRUE(tw.Load(kScene));
@@ -122,27 +124,73 @@ TEST(PartialRedraw, AStripChangeRedrawsOnlyTheWindow) {
     double before = frame.drawer->Redraws().pixels;
     tw.Object("Strip").image->picture = tw.world->Pictures().Get("pictures/clear.svg");
     frame.Draw(*tw.world);
-    // The window is 400 x 300 canvas units at 0.75 pixels a unit.
-    EXPECT_DOUBLE_EQ(frame.drawer->Redraws().pixels - before, 300.0 * 225);
+    // The window is 300 canvas units high at 0.75 pixels a unit; whole rows are redrawn.
+    EXPECT_DOUBLE_EQ(frame.drawer->Redraws().pixels - before, 540.0 * 225) << "its rows";
 }
 
-TEST(PictureParts, ClearCellsAreLeftOutAndOpaqueOnesKnown) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 48, 32, SDL_PIXELFORMAT_ARGB8888);
+TEST(PictureParts, ClearBandsAreLeftOutAndOpaqueOnesKnown) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 64, 80, 32, SDL_PIXELFORMAT_ARGB8888);
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(sdl::FindParts(s).empty()) << "all clear";
-    SDL_Rect top{0, 0, 64, 16}, left{0, 16, 16, 32}, half{48, 16, 16, 32};
+    SDL_Rect top{0, 0, 64, 32}, left{0, 32, 16, 16}, half{48, 64, 16, 16};
     SDL_FillRect(s, &top, 0xff102030);
     SDL_FillRect(s, &left, 0xff102030);
-    SDL_FillRect(s, &half, 0x80102030);
+    SDL_FillRect(s, &half, 0x80102030);  // rows 48..63 stay clear
     std::vector<sdl::PicturePart> parts = sdl::FindParts(s);
     ASSERT_EQ(parts.size(), 3u);
     auto is = [](const sdl::PicturePart& p, SDL_Rect r, bool opaque) {
         return p.rect.x == r.x && p.rect.y == r.y && p.rect.w == r.w && p.rect.h == r.h && p.opaque == opaque;
     };
-    EXPECT_TRUE(is(parts[0], top, true));
-    EXPECT_TRUE(is(parts[1], left, true));
-    EXPECT_TRUE(is(parts[2], half, false)) << "the two bands below the top are one part each side";
+    EXPECT_TRUE(is(parts[0], {0, 0, 64, 32}, true)) << "two opaque bands, one part";
+    EXPECT_TRUE(is(parts[1], {0, 32, 64, 16}, false));
+    EXPECT_TRUE(is(parts[2], {0, 64, 64, 16}, false));
     SDL_FreeSurface(s);
+}
+
+// SDL's software renderer blends a source rect, or a clip narrower than the picture, by
+// other rounding: a picture drawn band by band, and again where something over it
+// changed, must give the pixels of the picture blended whole.
+TEST(PictureParts, APictureDrawnInPartsMatchesItBlendedWhole) {
+    TestWorld tw;
+    WriteSvg(tw, "pictures/glow.svg", 400, 300,
+             "<defs><radialGradient id=\"g\" gradientUnits=\"userSpaceOnUse\" cx=\"150\" cy=\"150\" r=\"150\">"
+             "<stop offset=\"0\" stop-color=\"#f7c84f\" stop-opacity=\"0.55\"/>"
+             "<stop offset=\"1\" stop-color=\"#f7c84f\" stop-opacity=\"0\"/></radialGradient></defs>"
+             "<rect width=\"400\" height=\"300\" fill=\"url(#g)\"/>");
+    ASSERT_TRUE(tw.Load("objects:\n  - name: Back\n    size: [720, 1280]\n    image: {color: \"#643020\"}\n"
+                        "  - name: Glow\n    image: pictures/glow.svg\n"
+                        "  - name: Dot\n    position: [-40, 30]\n    size: [30, 30]\n    image: {color: \"#ffffff\"}\n"));
+    HeadlessFrame frame(tw, 720, 1280);
+    frame.Draw(*tw.world);
+    // A change over it: the glow is drawn again where the dot was.
+    tw.Object("Dot").SetActive(false);
+    frame.Draw(*tw.world);
+    // The same blend by SDL alone, whole.
+    std::string error;
+    SDL_Surface* glow = sdl::RasterisePictureFile(tw.AssetRoot() + "/pictures/glow.svg", 400, 300, error);
+    ASSERT_NE(glow, nullptr) << error;
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 720, 1280, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(target);
+    SDL_SetRenderDrawColor(r, 0x64, 0x30, 0x20, 255);
+    SDL_RenderClear(r);
+    SDL_Texture* t = SDL_CreateTextureFromSurface(r, glow);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_Rect at{160, 490, 400, 300};
+    SDL_RenderCopy(r, t, nullptr, &at);
+    SDL_RenderFlush(r);
+    int worst = 0;
+    for (int y = at.y; y < at.y + at.h; y += 3)
+        for (int x = at.x; x < at.x + at.w; x += 3) {
+            Uint32 want = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(target->pixels) + y * target->pitch)[x];
+            Rgba got = frame.At(x, y);
+            int wr = want >> 16 & 255, wg = want >> 8 & 255, wb = want & 255;
+            worst = std::max({worst, std::abs(got.r - wr), std::abs(got.g - wg), std::abs(got.b - wb)});
+        }
+    EXPECT_EQ(worst, 0);
+    SDL_DestroyTexture(t);
+    SDL_DestroyRenderer(r);
+    SDL_FreeSurface(target);
+    SDL_FreeSurface(glow);
 }
 
 TEST(PartialRedraw, WhatAnOpaqueCoverHidesIsNotWaitedForButShownOnceItFades) {
