@@ -1,13 +1,11 @@
-// The front end against bare SDL in the same run: start-up to the first presented frame,
-// the drawn frame time of a full screen, resident memory at 1080 x 1920, and the frames a
-// picture waits on a walk through many views. Run with SDL_VIDEODRIVER=offscreen (or
-// under Xvfb) and SDL_AUDIODRIVER=dummy.
+// The picture cache on a walk through many views: the frames a picture waits from first
+// needed to drawn sharp. (Start-up and the game screen's frames: start_sdlbench and
+// game_frame_sdlbench.) Run with scripts/bench.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <benchmark/benchmark.h>
 
-#include <fstream>
 #include <string>
 
 #include "app/session.h"
@@ -17,13 +15,6 @@
 namespace {
 
 const std::string kAssets = std::string(HL_SOURCE_DIR) + "/assets";
-
-double ResidentMegabytes() {
-    std::ifstream in("/proc/self/status");
-    for (std::string line; std::getline(in, line);)
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
-    return 0;
-}
 
 struct Libraries {
     Libraries() {
@@ -64,88 +55,6 @@ struct Game {
     std::unique_ptr<hl::sdl::FrameDrawer> drawer;
     std::unique_ptr<hl::app::Session> session;
 };
-
-// Baseline: a bare SDL program that opens a window and presents one cleared frame.
-void BM_StartBareSdl(benchmark::State& state) {
-    for (auto _ : state) {
-        Libraries libs;
-        std::string error;
-        auto screen = hl::sdl::Screen::Open(Window(540, 960), error);
-        SDL_SetRenderDrawColor(screen->Renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(screen->Renderer());
-        screen->Present();
-    }
-}
-BENCHMARK(BM_StartBareSdl)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-void BM_StartDemoToFirstFrame(benchmark::State& state) {
-    for (auto _ : state) {
-        Libraries libs;
-        std::string error;
-        auto screen = hl::sdl::Screen::Open(Window(540, 960), error);
-        Game game(*screen);
-        game.session->Start();
-        game.session->world().RunFrame();
-        game.drawer->Draw(game.session->world());
-        game.drawer->Present();
-        state.PauseTiming();
-        game.session.reset();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(BM_StartDemoToFirstFrame)->Unit(benchmark::kMillisecond)->Iterations(10);
-
-// The game screen's shape: the full-screen frame background, a full 700 x 600 view in
-// the view window, and 40 objects over them: pictures, plain rects and text lines.
-std::string BusyScreen() {
-    std::string y = "objects:\n  - name: Frame\n    image: pictures/frame/background.svg\n"
-                    "  - name: View\n    position: [0, 230]\n    image: pictures/pieces/walls/room_wall.svg\n";
-    for (int i = 0; i < 40; ++i) {
-        std::string n = std::to_string(i), x = std::to_string(-300 + (i % 5) * 150), yy = std::to_string(-560 + (i / 5) * 150);
-        y += "  - name: O" + n + "\n    position: [" + x + ", " + yy + "]\n";
-        if (i % 3 == 0) y += "    image: pictures/demo/dial_" + std::to_string(i % 4) + ".svg\n";
-        else if (i % 3 == 1) y += "    size: [120, 90]\n    image: {color: \"#c9303a\", opacity: 0.7}\n";
-        else y += "    size: [140, 40]\n    text: {text: \"Item " + n + "\", size: 28, color: \"#ffffff\"}\n";
-    }
-    return y;
-}
-
-void LoadBusy(Game& game) {
-    game.session->Start();
-    hl::SceneContents contents;
-    std::vector<hl::SceneProblem> problems;
-    if (!game.session->Loader().LoadText(BusyScreen(), "busy.yaml", contents, problems)) std::abort();
-    game.session->world().Adopt(std::move(contents));
-}
-
-void BM_FrameBareClearPresent(benchmark::State& state) {
-    Libraries libs;
-    std::string error;
-    auto screen = hl::sdl::Screen::Open(Window(1080, 1920), error);
-    for (auto _ : state) {
-        SDL_SetRenderDrawColor(screen->Renderer(), 0, 0, 0, 255);
-        SDL_RenderClear(screen->Renderer());
-        screen->Present();
-    }
-}
-BENCHMARK(BM_FrameBareClearPresent)->Unit(benchmark::kMillisecond);
-
-void BM_FrameFullViewAnd40Objects(benchmark::State& state) {
-    Libraries libs;
-    std::string error;
-    auto screen = hl::sdl::Screen::Open(Window(1080, 1920), error);
-    Game game(*screen);
-    LoadBusy(game);
-    game.drawer->Draw(game.session->world());  // rasterise once, as on entering the screen
-    for (auto _ : state) {
-        game.session->world().RunFrame();
-        game.drawer->Draw(game.session->world());
-        game.drawer->Present();
-    }
-    state.counters["resident_MB"] = ResidentMegabytes();
-    state.counters["texture_MB"] = game.drawer->Pictures().Stats().bytes / 1048576.0;
-}
-BENCHMARK(BM_FrameFullViewAnd40Objects)->Unit(benchmark::kMillisecond);
 
 // A walk through many views on a masked board: frames from first needed to drawn sharp.
 void BM_WalkThroughViews(benchmark::State& state) {

@@ -76,6 +76,20 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     ads_ = std::make_unique<ads::SimulatedAds>(*ads::ParseAdMode(options_.adsMode));
     ads::SetPlatform(ads_.get());
 
+    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
+    std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
+    if (scene.empty()) return;
+    session_ = std::make_unique<Session>(services, assetDir_, scene);
+    session_->beforeWorldEnds = [this] {
+        if (drawer_) drawer_->ForgetPictures();
+    };
+    session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
+    if (!session_->Start()) {
+        error = "cannot load the scene " + scene + " (see the lines above)";
+        return;
+    }
+    // The screen after the scene: opening it waits for the GL probe, which meanwhile runs
+    // alongside the scene's loading.
     sdl::ScreenOptions screen;
     screen.headless = options_.headless;
     screen.width = options_.width;
@@ -93,33 +107,38 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     for (const auto& p : draw.fonts.Problems()) logTee_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, logTee_, std::move(draw));
-
-    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
-    std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
-    if (scene.empty()) return;
-    session_ = std::make_unique<Session>(services, assetDir_, scene);
-    session_->beforeWorldEnds = [this] { drawer_->ForgetPictures(); };
-    session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
-    if (!session_->Start()) {
-        error = "cannot load the scene " + scene + " (see the lines above)";
-        return;
-    }
     ready_ = true;
 }
 
 GameApp::~GameApp() {
     if (store_) store_->Flush();
+    if (options_.stats && drawer_) PrintStats();
     session_.reset();  // the world goes before the services it uses
     ads::SetPlatform(nullptr);
 }
 
 void GameApp::Frame() {
-    session_->world().RunFrame();
+    DrawFrame(true);
+    if (screen_->Window()) SDL_PumpEvents();
+}
+
+void GameApp::DrawFrame(bool run) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    if (run) session_->world().RunFrame();
     drawer_->Draw(session_->world());
-    if (screen_->Window()) {
-        drawer_->Present();
-        SDL_PumpEvents();
-    }
+    if (screen_->Window()) drawer_->Present();
+    stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+void GameApp::PrintStats() const {
+    PlayStats::Totals t;
+    t.stillFrames = drawer_->Redraws().stillFrames;
+    t.wholeFrames = drawer_->Redraws().wholeFrames;
+    t.saves = fileStore_ ? fileStore_->SavesWritten() : 0;
+    t.peakResidentMegabytes = PeakResidentMegabytes();
+    SDL_RendererInfo info;
+    t.renderer = SDL_GetRendererInfo(screen_->Renderer(), &info) == 0 ? info.name : "unknown";
+    std::cout << stats_.Report(t) << std::flush;
 }
 
 bool GameApp::Shot(const std::string& path, std::string& error) {
@@ -168,6 +187,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) store_->Flush();
+            drawer_->Invalidate();  // shown again, resized or uncovered: its pixels are drawn anew
             redraw = true;
             break;
         case SDL_RENDER_TARGETS_RESET:
@@ -222,11 +242,9 @@ int GameApp::RunWindow() {
         SDL_Event e;
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
-        NextStep step = ChooseNextStep(session_->world(), StoreUnsaved());
+        NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
         if (step.runFrame || redraw) {
-            if (step.runFrame) session_->world().RunFrame();
-            drawer_->Draw(session_->world());
-            drawer_->Present();
+            DrawFrame(step.runFrame);
             redraw = false;
             if (screen_->Vsync()) continue;
             // Without vertical sync (software renderer, virtual displays) keep to the display rate.
@@ -237,9 +255,12 @@ int GameApp::RunWindow() {
         }
         // Nothing is under way: block until input, the next delayed call or the store's save.
         int timeout = step.waitSeconds < 0 ? -1 : static_cast<int>(std::ceil(step.waitSeconds * 1000));
-        if (SDL_WaitEventTimeout(&e, timeout)) Handle(e, quit, redraw);
-        else if (StoreUnsaved()) store_->Flush();
+        Uint64 asleep = SDL_GetPerformanceCounter();
+        bool woken = SDL_WaitEventTimeout(&e, timeout);
         nextFrame = SDL_GetPerformanceCounter();
+        // The store's wait and gap go on while no frames run.
+        store_->Idle(static_cast<double>(nextFrame - asleep) / static_cast<double>(SDL_GetPerformanceFrequency()));
+        if (woken) Handle(e, quit, redraw);
     }
     return 0;
 }

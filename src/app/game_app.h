@@ -6,6 +6,7 @@
 
 #include "app/options.h"
 #include "app/log_tee.h"
+#include "app/play_stats.h"
 #include "app/script.h"
 #include "app/session.h"
 #include "app/sound_tee.h"
@@ -26,6 +27,7 @@ public:
     GameApp(const Options& options, const std::string& assetDir, std::string& error);
     ~GameApp() override;
     bool Ready() const { return ready_; }
+    const sdl::FrameDrawer& Drawer() const { return *drawer_; }
 
     /// The window until the player closes it; returns the exit code.
     int RunWindow();
@@ -42,7 +44,9 @@ public:
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
-    bool StoreUnsaved() const { return fileStore_ && fileStore_->HasUnsavedChanges(); }
+    /// Runs (when `run`), draws and presents one frame, timed for --stats.
+    void DrawFrame(bool run);
+    void PrintStats() const;
 
     Options options_;
     std::string assetDir_;
@@ -59,6 +63,7 @@ private:
     std::unique_ptr<sdl::FrameDrawer> drawer_;
     std::unique_ptr<Session> session_;
     sdl::TapTracker taps_;
+    PlayStats stats_;
     bool ready_ = false;
 };
 

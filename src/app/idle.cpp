@@ -4,10 +4,10 @@
 
 namespace hl::app {
 
-NextStep ChooseNextStep(const World& world, bool storeHasUnsavedChanges) {
+NextStep ChooseNextStep(const World& world, double storeSaveIn) {
     if (world.NeedsFrames()) return {true, 0};
     double wait = world.SecondsToNextCall();
-    if (storeHasUnsavedChanges) wait = wait < 0 ? kIdleSaveSeconds : std::min(wait, kIdleSaveSeconds);
+    if (storeSaveIn >= 0) wait = wait < 0 ? storeSaveIn : std::min(wait, storeSaveIn);
     return {false, wait};
 }
 

@@ -10,6 +10,7 @@
 #include "app/session.h"
 #include "game/game_setup.h"
 #include "platform/sdl/asset_check.h"
+#include "platform/sdl/gl_probe.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/screen.h"
 
@@ -53,6 +54,8 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // Before SDL starts: a child finds out whether the GL is one that runs on the CPU.
+    if (!options->headless && !options->check && !options->software) hl::sdl::StartGlProbe();
     // A headless run needs no display: only what SDL's software renderer uses.
     Uint32 systems = options->headless || options->check ? SDL_INIT_EVENTS : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
     if (SDL_Init(systems) != 0) {

@@ -15,6 +15,7 @@ struct Options {
     bool showHotspots = false;
     bool check = false;
     bool help = false;
+    bool stats = false;      ///< --stats: print frame times, saves and memory on exit
     std::string prefsFile;   ///< empty: the per-user preference folder
     std::string assetDir;    ///< empty: found beside the program or where it is installed
     std::string fontDir;

@@ -108,7 +108,7 @@ Outcome Play(bool everyFrame) {
         bool tapped = false;
         for (; next < std::size(kTaps) && kTaps[next].at <= clock.now + 1e-9; ++next, tapped = true)
             tw.world->QueueTap(kTaps[next].where);
-        app::NextStep step = app::ChooseNextStep(*tw.world, false);
+        app::NextStep step = app::ChooseNextStep(*tw.world, -1);
         if (everyFrame || step.runFrame || tapped) {
             tw.world->RunFrame();
             clock.now += frame;
@@ -143,11 +143,11 @@ TEST(IdleLoop, WaitsForInputOnlyWhenNothingIsPending) {
     ASSERT_TRUE(tw.Load("objects:\n  - name: Counter\n    size: [100, 100]\n    tap: Counter.Push\n"
                         "    components: {Tally: {}}\n"));
     tw.Frames(1);
-    EXPECT_FALSE(app::ChooseNextStep(*tw.world, false).runFrame);
-    EXPECT_LT(app::ChooseNextStep(*tw.world, false).waitSeconds, 0) << "until input";
-    EXPECT_DOUBLE_EQ(app::ChooseNextStep(*tw.world, true).waitSeconds, app::kIdleSaveSeconds);
+    EXPECT_FALSE(app::ChooseNextStep(*tw.world, -1).runFrame);
+    EXPECT_LT(app::ChooseNextStep(*tw.world, -1).waitSeconds, 0) << "until input";
+    EXPECT_DOUBLE_EQ(app::ChooseNextStep(*tw.world, 0.7).waitSeconds, 0.7) << "until the store's save is due";
     tw.Call("Tally.Push");
-    EXPECT_TRUE(app::ChooseNextStep(*tw.world, false).runFrame) << "a delayed call is pending";
+    EXPECT_TRUE(app::ChooseNextStep(*tw.world, -1).runFrame) << "a delayed call is pending";
 }
 
 }  // namespace

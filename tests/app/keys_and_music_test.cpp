@@ -23,9 +23,9 @@ TEST(Keys, EscapeAndTheAndroidBackKeyAreTheBackKey) {
 TEST(Music, FollowsItsObjectIntoTheMixer) {
     ASSERT_EQ(SDL_Init(SDL_INIT_EVENTS), 0);
     TestWorld tw;
-    std::string music = SourceDir() + "/assets/sounds/music.wav";
+    std::string music = SourceDir() + "/assets/sounds/music.ogg";
     std::filesystem::create_directories(tw.AssetRoot() + "/sounds");
-    std::filesystem::copy_file(music, tw.AssetRoot() + "/sounds/music.wav");
+    std::filesystem::copy_file(music, tw.AssetRoot() + "/sounds/music.ogg");
     {
         sdl::MixerSound mixer(tw.AssetRoot(), tw.log, false);
         ASSERT_TRUE(mixer.Open()) << "SDL_AUDIODRIVER=dummy gives a device";
@@ -34,7 +34,7 @@ TEST(Music, FollowsItsObjectIntoTheMixer) {
         SceneLoader loader(tw.registry, world.Pictures(), world.Sounds(), tw.AssetRoot() + "/scenes");
         SceneContents contents;
         std::vector<SceneProblem> problems;
-        ASSERT_TRUE(loader.LoadText("objects:\n  - name: Music\n    music: sounds/music.wav\n", "m.yaml", contents,
+        ASSERT_TRUE(loader.LoadText("objects:\n  - name: Music\n    music: sounds/music.ogg\n", "m.yaml", contents,
                                     problems));
         world.Adopt(std::move(contents));
         world.RunFrame();

@@ -206,6 +206,14 @@ TEST_F(Program, AShotNeverWritesThroughALink) {
         EXPECT_EQ(e.path().filename().string().find(".png."), std::string::npos) << "left behind: " << e.path();
 }
 
+TEST_F(Program, StatsArePrintedOnExit) {
+    Outcome r = Start({"--headless", "--scene", "Demo", "--prefs", Path("p.prefs"), "--stats", "--script",
+                       Write("s.script", "store KEY_DEMO 3\nwait 1\n")});
+    EXPECT_EQ(r.code, 0) << r.out;
+    for (const char* line : {"frames drawn: 60 (", "frame time ms: p50 ", "saves written: 1\n", "peak resident memory: "})
+        EXPECT_NE(r.out.find(line), std::string::npos) << line << " in:\n" << r.out;
+}
+
 TEST_F(Program, WrongOptionsPrintTheUsageAndExit2) {
     Outcome r = Start({"--window", "huge"});
     EXPECT_EQ(r.code, 2);

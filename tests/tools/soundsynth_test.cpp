@@ -9,6 +9,9 @@
 #include <iterator>
 #include <set>
 
+#include <unistd.h>
+
+#include "soundsynth/ogg.h"
 #include "soundsynth/recipe.h"
 #include "soundsynth/render.h"
 #include "soundsynth/wav.h"
@@ -20,21 +23,15 @@ namespace fs = std::filesystem;
 
 const fs::path kSounds = fs::path(HL_SOURCE_DIR) / "assets/sounds";
 const fs::path kRecipes = kSounds / "recipes";
+// How close a committed clip must be to its rendered recipe: noise coded at this quality
+// keeps about 9 dB, tones 20 dB and more; another seed or score is at 0 dB or below.
+constexpr double kMinSignalToError = 6.0;
 
 std::set<std::string> StemsIn(const fs::path& dir, const std::string& ext) {
     std::set<std::string> stems;
     for (const auto& entry : fs::directory_iterator(dir))
         if (entry.is_regular_file() && entry.path().extension() == ext) stems.insert(entry.path().stem().string());
     return stems;
-}
-
-std::vector<int16_t> ReadWav(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    std::vector<int16_t> samples;
-    std::string error;
-    EXPECT_TRUE(DecodeWav(bytes, &samples, &error)) << path << ": " << error;
-    return samples;
 }
 
 std::string ErrorOf(const std::string& text) {
@@ -141,8 +138,19 @@ TEST(SoundRender, LoopedScoreWrapsItsTailWithoutASeam) {
 }
 
 TEST(SoundClips, EveryClipHasARecipeAndEveryRecipeAClip) {
-    EXPECT_EQ(StemsIn(kSounds, ".wav"), StemsIn(kRecipes, ".txt"));
+    EXPECT_EQ(StemsIn(kSounds, ".ogg"), StemsIn(kRecipes, ".txt"));
     EXPECT_FALSE(StemsIn(kRecipes, ".txt").empty());
+    EXPECT_TRUE(StemsIn(kSounds, ".wav").empty()) << "clips ship as Ogg Vorbis only";
+}
+
+// Signal to error power of `decoded` against `original`, in dB.
+double SignalToError(const std::vector<int16_t>& original, const std::vector<int16_t>& decoded) {
+    double signal = 0.0, error = 0.0;
+    for (size_t i = 0; i < original.size(); ++i) {
+        signal += std::pow(original[i], 2.0);
+        error += std::pow(original[i] - decoded[i], 2.0);
+    }
+    return 10.0 * std::log10(signal / std::max(error, 1.0));
 }
 
 TEST(SoundClips, CommittedClipsAreTheirRecipesRendered) {
@@ -150,26 +158,50 @@ TEST(SoundClips, CommittedClipsAreTheirRecipesRendered) {
         SCOPED_TRACE(stem);
         Recipe recipe = LoadRecipe((kRecipes / (stem + ".txt")).string());
         std::vector<int16_t> rendered = Render(recipe);
-        std::vector<int16_t> committed = ReadWav(kSounds / (stem + ".wav"));
-        ASSERT_EQ(committed.size(), static_cast<size_t>(std::lround(recipe.length * kSampleRate)));
-        ASSERT_EQ(committed.size(), rendered.size());
-        // A different maths library may round a sample the other way; anything more is a change.
-        int worst = 0, peak = 0;
+        ASSERT_EQ(rendered.size(), static_cast<size_t>(std::lround(recipe.length * kSampleRate)));
+        int peak = 0;
         double sum = 0.0;
-        for (size_t i = 0; i < committed.size(); ++i) {
-            worst = std::max(worst, std::abs(committed[i] - rendered[i]));
-            peak = std::max(peak, std::abs(static_cast<int>(committed[i])));
-            sum += committed[i];
+        for (int16_t v : rendered) {
+            peak = std::max(peak, std::abs(static_cast<int>(v)));
+            sum += v;
         }
-        EXPECT_LE(worst, 1) << "regenerate with the 'sounds' target";
         EXPECT_LT(peak, 32767 * 0.95) << "clips or sits at full scale";
         EXPECT_GT(peak, 32767 * 0.6) << "not normalised";
-        EXPECT_LT(std::abs(sum / committed.size()), 8.0) << "DC offset";
+        EXPECT_LT(std::abs(sum / rendered.size()), 8.0) << "DC offset";
         if (!recipe.loop) {
-            EXPECT_EQ(committed.front(), 0);
-            EXPECT_EQ(committed.back(), 0);
+            EXPECT_EQ(rendered.front(), 0);
+            EXPECT_EQ(rendered.back(), 0);
         }
+        // The committed clip is this rendering, encoded: exactly as long, and close to it
+        // sample by sample (a lossy coder, so not equal; a changed recipe is far off).
+        std::vector<int16_t> committed;
+        std::string error;
+        ASSERT_TRUE(DecodeOgg((kSounds / (stem + ".ogg")).string(), committed, error)) << error;
+        ASSERT_EQ(committed.size(), rendered.size()) << "regenerate with the 'sounds' target";
+        EXPECT_GT(SignalToError(rendered, committed), kMinSignalToError) << "regenerate with the 'sounds' target";
     }
+}
+
+TEST(SoundClips, EncodingIsDeterministicAndKeepsTheLength) {
+    const std::vector<int16_t> samples = Render(ParseRecipe("length 0.25\nseed 3\nlayer n\n  wave pink\n", "d.txt"));
+    const fs::path dir = fs::temp_directory_path() / ("soundsynth_test_" + std::to_string(::getpid()));
+    fs::create_directories(dir);
+    auto encoded = [&](const std::string& name) {
+        std::string error, path = (dir / name).string();
+        EXPECT_TRUE(EncodeOgg(samples, path, error)) << error;
+        std::ifstream in(path, std::ios::binary);
+        return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    };
+    std::string first = encoded("a.ogg");
+    EXPECT_FALSE(first.empty());
+    EXPECT_EQ(first, encoded("b.ogg"));
+    std::vector<int16_t> decoded;
+    std::string error;
+    EXPECT_TRUE(DecodeOgg((dir / "a.ogg").string(), decoded, error)) << error;
+    EXPECT_EQ(decoded.size(), samples.size());
+    EXPECT_FALSE(DecodeOgg((kRecipes / "bell.txt").string(), decoded, error));
+    EXPECT_NE(error.find("bell.txt: not an Ogg Vorbis file"), std::string::npos) << error;
+    fs::remove_all(dir);
 }
 
 }  // namespace

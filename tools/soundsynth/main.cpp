@@ -1,27 +1,20 @@
-// soundsynth: renders sound recipes to WAV files.
+// soundsynth: renders sound recipes to the Ogg Vorbis clips the game plays.
 //   soundsynth [-o DIR] RECIPE...
-// Each RECIPE (e.g. recipes/unlock.txt) becomes DIR/unlock.wav; DIR defaults to ".".
+// Each RECIPE (e.g. recipes/unlock.txt) becomes DIR/unlock.ogg; DIR defaults to ".".
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
 #include "soundsynth/recipe.h"
 #include "soundsynth/render.h"
-#include "soundsynth/wav.h"
+#include "soundsynth/ogg.h"
 
 namespace {
 
 int Usage() {
     std::fprintf(stderr, "usage: soundsynth [-o DIR] RECIPE...\n");
     return 2;
-}
-
-bool WriteFile(const std::filesystem::path& path, const std::vector<uint8_t>& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -47,9 +40,10 @@ int main(int argc, char** argv) {
         try {
             using namespace hl::soundsynth;
             std::vector<int16_t> samples = Render(LoadRecipe(path));
-            std::filesystem::path out = outDir / std::filesystem::path(path).stem().replace_extension(".wav");
-            if (!WriteFile(out, EncodeWav(samples))) {
-                std::fprintf(stderr, "%s: cannot be written\n", out.string().c_str());
+            std::filesystem::path out = outDir / std::filesystem::path(path).stem().replace_extension(".ogg");
+            std::string error;
+            if (!EncodeOgg(samples, out.string(), error)) {
+                std::fprintf(stderr, "%s\n", error.c_str());
                 ++failures;
             }
         } catch (const hl::soundsynth::RecipeError& e) {

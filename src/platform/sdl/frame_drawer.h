@@ -29,8 +29,14 @@ public:
     void Draw(const World& world);
     void Present() { screen_.Present(); }
     bool Shot(const std::string& path, std::string& error) const { return screen_.SavePng(path, error); }
-    /// Drops every cached picture (their world is going away).
-    void ForgetPictures() { pictures_.Clear(); }
+    /// Drops every cached picture (their world is going away, or the renderer lost them).
+    void ForgetPictures() {
+        pictures_.Clear();
+        renderer_.Invalidate();
+    }
+    /// The next frame is drawn whole (the window's pixels may have been lost).
+    void Invalidate() { renderer_.Invalidate(); }
+    const RedrawStats& Redraws() const { return renderer_.Stats(); }
     Screen& screen() { return screen_; }
     const PictureCache& Pictures() const { return pictures_; }
     uint64_t FramesDrawn() const { return frame_; }

@@ -17,8 +17,14 @@ bool IsPng(const std::string& path) { return path.size() >= 4 && path.compare(pa
 }  // namespace
 
 PictureCache::PictureCache(SDL_Renderer* renderer, TextCache& text, DebugLog& log, std::string assetRoot,
-                           size_t budgetBytes, unsigned threads)
-    : renderer_(renderer), text_(text), log_(log), root_(std::move(assetRoot)), budget_(budgetBytes), pool_(threads) {
+                           size_t budgetBytes, Uint32 opaqueFormat, unsigned threads)
+    : renderer_(renderer),
+      text_(text),
+      log_(log),
+      root_(std::move(assetRoot)),
+      budget_(budgetBytes),
+      opaqueFormat_(opaqueFormat),
+      pool_(threads) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer_, &info) == 0 && info.max_texture_width > 0)
         maxTexture_ = std::min(info.max_texture_width, info.max_texture_height);
@@ -78,27 +84,30 @@ void PictureCache::Want(PictureRef picture, int width, int height) {
     }
 }
 
-void PictureCache::Settle() {
-    for (const auto& [pic, size] : wanted_) {
-        Entry& e = entries_[pic];
-        auto it = e.sizes.find(size);
-        if (it == e.sizes.end() || !it->second.job) continue;
+DrawnPicture PictureCache::Need(PictureRef picture, int width, int height) {
+    auto found = entries_.find(picture);
+    if (found == entries_.end()) return {};
+    Entry& e = found->second;
+    Size size = Clamp(picture, width, height);
+    auto it = e.sizes.find(size);
+    if (it != e.sizes.end() && it->second.job) {
         Slot& slot = it->second;
         RasterPool::Result r;
         if (pool_.TryTake(*slot.job, r)) {
-            Accept(pic, e, size, std::move(r));
-            continue;
-        }
-        // Nothing to show at all, or a stand-in shown for a frame already: wait.
-        bool standIn = std::any_of(e.sizes.begin(), e.sizes.end(), [](const auto& s) { return s.second.texture; });
-        if (!standIn || frame_ > slot.since) {
-            auto start = std::chrono::steady_clock::now();
-            RasterPool::JobId job = *slot.job;
-            Accept(pic, e, size, pool_.Take(job));
-            ++stats_.waits;
-            stats_.waitSeconds += SecondsSince(start);
+            Accept(picture, e, size, std::move(r));
+        } else {
+            // Nothing to show at all, or a stand-in shown for a frame already: wait.
+            bool standIn = std::any_of(e.sizes.begin(), e.sizes.end(), [](const auto& s) { return s.second.texture; });
+            if (!standIn || frame_ > slot.since) {
+                auto start = std::chrono::steady_clock::now();
+                RasterPool::JobId job = *slot.job;
+                Accept(picture, e, size, pool_.Take(job));
+                ++stats_.waits;
+                stats_.waitSeconds += SecondsSince(start);
+            }
         }
     }
+    return Texture(picture, width, height);
 }
 
 void PictureCache::Accept(PictureRef picture, Entry& e, Size size, RasterPool::Result result) {
@@ -128,6 +137,14 @@ void PictureCache::Accept(PictureRef picture, Entry& e, Size size, RasterPool::R
         SDL_Rect at{x, static_cast<int>(std::lround(line.y * sy)), t->w, t->h};
         SDL_BlitSurface(t, nullptr, s, &at);
         SDL_FreeSurface(t);
+    }
+    // Text lines add pixels to the picture: its parts are found again with them.
+    slot.parts = picture->lines.empty() ? std::move(result.parts) : FindParts(s);
+    if (slot.opaque && opaqueFormat_ != s->format->format) {
+        if (SDL_Surface* native = SDL_ConvertSurfaceFormat(s, opaqueFormat_, 0)) {
+            SDL_FreeSurface(s);
+            s = native;
+        }
     }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, s);
     size_t bytes = static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4;
@@ -173,7 +190,7 @@ DrawnPicture PictureCache::Texture(PictureRef picture, int width, int height) {
             slot.neededSince.reset();
             DropUnusedSizes(e);
         }
-        return {slot.texture, true, slot.opaque};
+        return {slot.texture, true, slot.opaque, &slot.parts};
     }
     // A stand-in: the largest size there is, for a frame, while the sharp one is made.
     Slot* best = nullptr;
@@ -182,7 +199,7 @@ DrawnPicture PictureCache::Texture(PictureRef picture, int width, int height) {
     if (!best) return {};
     best->lastDrawn = frame_;
     ++stats_.staleDraws;
-    return {best->texture, false, best->opaque};
+    return {best->texture, false, best->opaque, &best->parts};
 }
 
 void PictureCache::EndFrame() {

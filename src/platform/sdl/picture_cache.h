@@ -1,13 +1,13 @@
 #pragma once
 // Pictures as textures at the size they are drawn. Each frame first says which pictures
-// at which pixel sizes it needs (Want), then the cache settles what is not ready yet
-// (Settle), then the frame draws (Texture). Rasterising runs on worker threads; textures
-// are made on the main thread. Least recently drawn textures go first when the budget is
+// at which pixel sizes it shows (Want, which starts their rasterising), then takes each
+// one it draws, waiting where it must (Need) or not (Texture, for a picture hidden under
+// a cover). Rasterising runs on worker threads; textures are made on the main thread. Least recently drawn textures go first when the budget is
 // exceeded, so only what is on screen (and what was lately) is held at full size.
 //
 // No frame shows a missing picture: one that has no texture at any size is waited for
 // in the frame that first needs it (its rasterising runs in parallel with every other
-// picture that frame needs). One that has a copy at another size (the window was resized)
+// picture that frame wants). One that has a copy at another size (the window was resized)
 // is drawn from that copy for at most one frame, then its sharp copy is waited for.
 #include <SDL.h>
 
@@ -20,6 +20,7 @@
 
 #include "platform/core/log.h"
 #include "platform/core/picture.h"
+#include "platform/sdl/picture_parts.h"
 #include "platform/sdl/raster_pool.h"
 #include "platform/sdl/text_cache.h"
 
@@ -43,23 +44,27 @@ struct DrawnPicture {
     SDL_Texture* texture = nullptr;  ///< nullptr only when the picture cannot be read
     bool sharp = false;              ///< made at exactly the size asked for
     bool opaque = false;             ///< every pixel opaque: can be copied without blending
+    /// What is worth drawing of it (see picture_parts.h); valid until the next EndFrame.
+    const std::vector<PicturePart>* parts = nullptr;
 };
 
 class PictureCache {
 public:
+    /// Opaque pictures are kept in `opaqueFormat` (the screen's own, so they are copied
+    /// without conversion); the rest in ARGB8888.
     PictureCache(SDL_Renderer* renderer, TextCache& text, DebugLog& log, std::string assetRoot, size_t budgetBytes,
-                 unsigned threads = 0);
+                 Uint32 opaqueFormat = SDL_PIXELFORMAT_ARGB8888, unsigned threads = 0);
     ~PictureCache();
     PictureCache(const PictureCache&) = delete;
     PictureCache& operator=(const PictureCache&) = delete;
 
     void BeginFrame(uint64_t frame);
-    /// This frame draws `picture` at `width` x `height` pixels.
+    /// This frame shows `picture` at `width` x `height` pixels.
     void Want(PictureRef picture, int width, int height);
-    /// Waits for what this frame must not draw without (see the note above).
-    void Settle();
-    /// The texture to draw `picture` at that size with: sharp, or a copy at another size
-    /// for one frame.
+    /// The texture to draw a wanted picture with, waiting for it as the note above says:
+    /// sharp, or a copy at another size for one frame.
+    DrawnPicture Need(PictureRef picture, int width, int height);
+    /// The same without waiting: whatever there is now, if anything.
     DrawnPicture Texture(PictureRef picture, int width, int height);
     /// Keeps the textures within the budget.
     void EndFrame();
@@ -78,6 +83,7 @@ private:
         uint64_t lastDrawn = 0;
         uint64_t lastWanted = 0;  ///< the last frame that asked for this size
         bool opaque = false;
+        std::vector<PicturePart> parts;
         std::optional<RasterPool::JobId> job;
         uint64_t since = 0;                   ///< the frame that first asked for it
         std::optional<uint64_t> neededSince;  ///< asked for and not yet drawn sharp, since
@@ -98,6 +104,7 @@ private:
     DebugLog& log_;
     std::string root_;
     size_t budget_;
+    Uint32 opaqueFormat_;
     int maxTexture_ = 8192;
     RasterPool pool_;
     std::map<PictureRef, Entry> entries_;

@@ -4,12 +4,28 @@
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
+#include <regex>
 #include <sstream>
 
 namespace hl::sdl {
 namespace {
 
 bool IsSvg(const std::string& file) { return file.size() >= 4 && file.compare(file.size() - 4, 4, ".svg") == 0; }
+
+// The colour of an SVG that is nothing but one opaque rect over its whole box (a cover, a
+// plain background): filled at once instead of rasterised (40 ms at 1080 x 1920).
+std::optional<Uint32> PlainColour(const std::string& svg) {
+    if (svg.size() > 1024) return std::nullopt;
+    static const std::regex comment(R"re(<!--[\s\S]*?-->)re");
+    static const std::regex whole(
+        R"re(^\s*(<\?xml[^>]*\?>\s*)?<svg\b[^>]*\bwidth="([0-9.]+)"[^>]*\bheight="([0-9.]+)"[^>]*>\s*)re"
+        R"re(<rect width="([0-9.]+)" height="([0-9.]+)" fill="#([0-9a-fA-F]{6})"\s*/>\s*</svg>\s*$)re");
+    std::smatch m;
+    std::string text = std::regex_replace(svg, comment, "");
+    if (!std::regex_match(text, m, whole) || m[2] != m[4] || m[3] != m[5]) return std::nullopt;
+    return 0xff000000u | static_cast<Uint32>(std::stoul(m[6].str(), nullptr, 16));
+}
 
 }  // namespace
 
@@ -24,6 +40,13 @@ SDL_Surface* RasterisePictureFile(const std::string& file, int width, int height
         std::ostringstream bytes;
         bytes << in.rdbuf();
         std::string text = bytes.str();
+        if (std::optional<Uint32> colour = PlainColour(text)) {
+            SDL_Surface* plain = SDL_CreateRGBSurfaceWithFormat(0, std::max(width, 1), std::max(height, 1), 32,
+                                                                SDL_PIXELFORMAT_ARGB8888);
+            if (plain) SDL_FillRect(plain, nullptr, *colour);
+            else error = file + ": " + SDL_GetError();
+            return plain;
+        }
         SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
         raw = IMG_LoadSizedSVG_RW(rw, std::max(width, 1), std::max(height, 1));
         SDL_RWclose(rw);
@@ -68,6 +91,7 @@ RasterPool::Result RasterPool::Rasterise(const Job& job) {
     Result r;
     r.surface = RasterisePictureFile(job.file, job.width, job.height, r.error);
     r.opaque = r.surface && MakeOpaque(r.surface);
+    if (r.surface) r.parts = FindParts(r.surface);
     return r;
 }
 

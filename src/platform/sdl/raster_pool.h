@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/sdl/picture_parts.h"
+
 namespace hl::sdl {
 
 /// Reads an SVG at `width` x `height` pixels, or a PNG at its own size, as ARGB8888.
@@ -29,6 +31,7 @@ public:
     struct Result {
         SDL_Surface* surface = nullptr;  ///< owned by whoever takes the result
         bool opaque = false;             ///< no pixel of it is see-through
+        std::vector<PicturePart> parts;  ///< what is worth drawing of it, found off the main thread
         std::string error;
     };
 

@@ -1,15 +1,24 @@
 #include "platform/sdl/scene_renderer.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <functional>
 
 namespace hl::sdl {
 namespace {
 
+// A picture hidden more than this by a cover above it is not waited for: it is drawn
+// once rasterised, so a title under its fade-in cover appears at once, and no more
+// than a tenth of it could be seen popping in.
+constexpr float kWaitBelowCover = 0.9f;
+
+// Which drawing of an object an op is.
+enum Part { kImage, kText, kOutline, kLabel = kOutline + 4, kLabelText };
+
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 
 int Px(float v) { return std::max(1, static_cast<int>(std::lround(v))); }
-
-SDL_FRect ToF(const PixelRect& r) { return {r.x, r.y, r.w, r.h}; }
 
 const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
 /// A pressed control and what lies on it are drawn this much darker.
@@ -20,116 +29,165 @@ bool OnScreen(const LayoutItem& item) {
     return !v.Empty();
 }
 
-PixelRect PictureSize(const LayoutItem& item, const CanvasView& view) { return view.ToPixels(item.rect); }
+// Whole pixels, rounded outwards from the edges so neighbouring masks meet without a gap.
+SDL_Rect ClipRect(const std::optional<Rect>& clip, const CanvasView& view) {
+    Rect area = clip ? clip->Intersect(kCanvas) : kCanvas;
+    PixelRect p = view.ToPixels(area);
+    int x0 = static_cast<int>(std::floor(p.x + 0.01f)), y0 = static_cast<int>(std::floor(p.y + 0.01f));
+    int x1 = static_cast<int>(std::ceil(p.x + p.w - 0.01f)), y1 = static_cast<int>(std::ceil(p.y + p.h - 0.01f));
+    return {x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+}
+
+SDL_Rect Intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect r{0, 0, 0, 0};
+    if (SDL_IntersectRect(&a, &b, &r) == SDL_FALSE) return {0, 0, 0, 0};
+    return r;
+}
+
+bool Empty(const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; }
+
+SDL_Color ToColor(const Color& c, float alpha) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(alpha)}; }
+
+uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
 }  // namespace
 
-void SceneRenderer::Clip(const std::optional<Rect>& clip, const CanvasView& view) {
-    Rect area = clip ? clip->Intersect(kCanvas) : kCanvas;
-    PixelRect p = view.ToPixels(area);
-    // Whole pixels, rounded outwards from the edges so neighbouring masks meet without a gap.
-    int x0 = static_cast<int>(std::floor(p.x + 0.01f)), y0 = static_cast<int>(std::floor(p.y + 0.01f));
-    int x1 = static_cast<int>(std::ceil(p.x + p.w - 0.01f)), y1 = static_cast<int>(std::ceil(p.y + p.h - 0.01f));
-    SDL_Rect r{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
-    SDL_RenderSetClipRect(renderer_, &r);
-}
-
-void SceneRenderer::Fill(const PixelRect& r, const Color& c) {
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(renderer_, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a));
-    SDL_FRect f = ToF(r);
-    SDL_RenderFillRectF(renderer_, &f);
+SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, TextCache& text)
+    : renderer_(renderer), pictures_(pictures), text_(text) {
+    SDL_RendererInfo info;
+    keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
 void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots) {
-    SDL_RenderSetClipRect(renderer_, nullptr);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-
     std::vector<LayoutItem> items = world.Layout();
     pictures_.BeginFrame(frame);
-    for (const auto& item : items) {
-        const auto& image = item.object->image;
-        if (!image || !image->picture || DrawnOpacity(*image) <= 0 || !OnScreen(item)) continue;
-        PixelRect p = PictureSize(item, view);
-        pictures_.Want(image->picture, Px(p.w), Px(p.h));
+    Collect(world, items, view, frame, showHotspots);
+    Resolve();
+
+    const SDL_Rect target{0, 0, view.PixelWidth(), view.PixelHeight()};
+    bool whole = whole_ || !keepsPixels_ || view.PixelWidth() != width_ || view.PixelHeight() != height_;
+    DirtyRegion dirty;
+    if (whole) {
+        dirty.Add(target);
+    } else {
+        // Whole rows of the target: SDL's software renderer blends a picture cut at the
+        // sides by other rounding than one drawn whole, which would show as a faint box.
+        DirtyRegion changed = Changes(drawn_, ops_, target);
+        for (const SDL_Rect& r : changed.Rects()) dirty.Add({0, r.y, target.w, r.h});
     }
-    pictures_.Settle();
-    for (const auto& item : items)
-        if (OnScreen(item)) DrawItem(item, view, frame, world.Now());
-    DrawOverlays(world, view, frame);
-    if (showHotspots) DrawHotspots(world, items, view, frame);
+    ++stats_.frames;
+    if (whole) ++stats_.wholeFrames;
+    if (dirty.Empty()) ++stats_.stillFrames;
+    for (const SDL_Rect& r : dirty.Rects()) {
+        SDL_Rect area = Intersect(r, target);
+        if (Empty(area)) continue;
+        stats_.pixels += static_cast<double>(area.w) * area.h;
+        Redraw(area);
+    }
     SDL_RenderSetClipRect(renderer_, nullptr);
+    drawn_ = std::move(ops_);
+    ops_.clear();
+    whole_ = false;
+    width_ = view.PixelWidth();
+    height_ = view.PixelHeight();
     pictures_.EndFrame();
     text_.EndFrame(frame);
 }
 
-void SceneRenderer::DrawItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now) {
+void SceneRenderer::Collect(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view,
+                            uint64_t frame, bool showHotspots) {
+    ops_.clear();
+    wanted_.clear();
+    for (const auto& item : items)
+        if (OnScreen(item)) AddItem(item, view, frame, world.Now());
+    SDL_Rect screen = ClipRect(std::nullopt, view);
+    for (const Overlay* overlay : world.Overlays()) {
+        int index = 0;
+        for (const OverlayShape& s : overlay->Shapes()) {
+            AddFill(overlay, index * 2, view.ToPixels(s.rect), s.color, screen);
+            if (!s.text.empty())
+                AddText(overlay, index * 2 + 1, s.text, "plain", s.textSize, s.textColor, "center", s.rect, screen,
+                        view, frame);
+            ++index;
+        }
+    }
+    if (showHotspots) AddHotspots(world, items, view, frame);
+}
+
+void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now) {
     const GameObject& o = *item.object;
-    Clip(item.clip, view);
+    SDL_Rect clip = ClipRect(item.clip, view);
+    // A changed colour is a changed op, so a pressed control is redrawn, and again once released.
     const float shade = o.ShowsPressed(now) ? kPressedShade : 1;
+    auto shaded = [shade](const Color& c, float alpha) { return Color{c.r * shade, c.g * shade, c.b * shade, alpha}; };
     if (o.image && !item.rect.Empty()) {
         const ImageElement& image = *o.image;
         float opacity = DrawnOpacity(image);
-        PixelRect p = PictureSize(item, view);
+        PixelRect p = view.ToPixels(item.rect);
         if (!image.picture) {
-            Fill(p, {image.color.r * shade, image.color.g * shade, image.color.b * shade, opacity});
+            AddFill(&o, kImage, p, shaded(image.color, opacity), clip);
         } else if (opacity > 0) {
-            DrawnPicture d = pictures_.Texture(image.picture, Px(p.w), Px(p.h));
-            if (SDL_Texture* t = d.texture) {
-                SDL_SetTextureColorMod(t, Byte(image.color.r * shade), Byte(image.color.g * shade),
-                                       Byte(image.color.b * shade));
-                SDL_SetTextureAlphaMod(t, Byte(opacity));
-                // An opaque picture at full opacity is copied, not blended: a full view costs a copy.
-                bool copy = d.opaque && opacity >= 1;
-                SDL_SetTextureBlendMode(t, copy ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-                if (d.sharp) {
-                    // Pixel for pixel on whole pixels, so nothing is resampled.
-                    SDL_Rect r{static_cast<int>(std::lround(p.x)), static_cast<int>(std::lround(p.y)), Px(p.w), Px(p.h)};
-                    SDL_RenderCopy(renderer_, t, nullptr, &r);
-                } else {
-                    SDL_FRect f = ToF(p);
-                    SDL_RenderCopyF(renderer_, t, nullptr, &f);
-                }
-            }
+            DrawOp op;
+            op.owner = &o;
+            op.part = kImage;
+            op.kind = DrawOp::Kind::Picture;
+            op.dst = {p.x, p.y, p.w, p.h};
+            op.clip = clip;
+            op.color = ToColor(shaded(image.color, opacity), opacity);
+            Wanted w{image.picture, Px(p.w), Px(p.h)};
+            pictures_.Want(w.picture, w.width, w.height);
+            ops_.push_back(op);
+            wanted_.push_back(w);
         }
     }
-    if (o.text) {
-        Color c = o.text->color;
-        c = {c.r * shade, c.g * shade, c.b * shade, c.a};
-        DrawText(o.text->text, o.text->font, o.text->size * item.scale, c, o.text->align, item.rect, view, frame);
-    }
+    if (o.text)
+        AddText(&o, kText, o.text->text, o.text->font, o.text->size * item.scale, shaded(o.text->color, o.text->color.a),
+                o.text->align, item.rect, clip, view, frame);
 }
 
-void SceneRenderer::DrawText(const std::string& text, const std::string& role, float canvasSize,
-                             const Color& color, const std::string& align, const Rect& rect, const CanvasView& view,
-                             uint64_t frame) {
+void SceneRenderer::AddFill(const void* owner, int part, const PixelRect& r, const Color& c, const SDL_Rect& clip) {
+    if (c.a <= 0) return;
+    DrawOp op;
+    op.owner = owner;
+    op.part = part;
+    op.kind = DrawOp::Kind::Fill;
+    op.dst = {r.x, r.y, r.w, r.h};
+    op.clip = clip;
+    op.color = ToColor(c, c.a);
+    ops_.push_back(op);
+    wanted_.push_back({});
+}
+
+void SceneRenderer::AddText(const void* owner, int part, const std::string& text, const std::string& role,
+                            float canvasSize, const Color& color, const std::string& align, const Rect& rect,
+                            const SDL_Rect& clip, const CanvasView& view, uint64_t frame) {
+    if (color.a <= 0) return;
     PixelRect box = view.ToPixels(rect);
     int wrap = rect.Empty() ? 0 : static_cast<int>(box.w);
-    TextTexture t = text_.Get(text, role, Px(canvasSize * view.Scale()), wrap, align, frame);
+    int size = Px(canvasSize * view.Scale());
+    TextTexture t = text_.Get(text, role, size, wrap, align, frame);
     if (!t.texture) return;
     float x = box.x + (box.w - t.width) / 2;
     if (align == "left") x = box.x;
     if (align == "right") x = box.x + box.w - t.width;
-    SDL_FRect dst{std::round(x), std::round(box.y + (box.h - t.height) / 2), static_cast<float>(t.width),
-                  static_cast<float>(t.height)};
-    SDL_SetTextureColorMod(t.texture, Byte(color.r), Byte(color.g), Byte(color.b));
-    SDL_SetTextureAlphaMod(t.texture, Byte(color.a));
-    SDL_RenderCopyF(renderer_, t.texture, nullptr, &dst);
+    DrawOp op;
+    op.owner = owner;
+    op.part = part;
+    op.kind = DrawOp::Kind::Text;
+    op.texture = t.texture;
+    std::hash<std::string> hash;
+    op.content = Mix(Mix(Mix(hash(text), hash(role)), hash(align)), (static_cast<uint64_t>(size) << 32) ^ static_cast<uint32_t>(wrap));
+    op.dst = {std::round(x), std::round(box.y + (box.h - t.height) / 2), static_cast<float>(t.width),
+              static_cast<float>(t.height)};
+    op.clip = clip;
+    op.color = ToColor(color, color.a);
+    ops_.push_back(op);
+    wanted_.push_back({});
 }
 
-void SceneRenderer::DrawOverlays(const World& world, const CanvasView& view, uint64_t frame) {
-    Clip(std::nullopt, view);
-    for (const Overlay* overlay : world.Overlays())
-        for (const OverlayShape& s : overlay->Shapes()) {
-            Fill(view.ToPixels(s.rect), s.color);
-            if (!s.text.empty()) DrawText(s.text, "plain", s.textSize, s.textColor, "center", s.rect, view, frame);
-        }
-}
-
-void SceneRenderer::DrawHotspots(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view,
-                                 uint64_t frame) {
-    Clip(std::nullopt, view);
+void SceneRenderer::AddHotspots(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view,
+                                uint64_t frame) {
+    SDL_Rect screen = ClipRect(std::nullopt, view);
     const Color outline{1, 0.1f, 0.6f, 1};
     for (const auto& item : items) {
         const GameObject& o = *item.object;
@@ -137,14 +195,109 @@ void SceneRenderer::DrawHotspots(const World& world, const std::vector<LayoutIte
         Rect visible = item.Visible().Intersect(kCanvas);
         if (world.HitTest({visible.cx, visible.cy}).object != &o) continue;  // covered: no tap reaches it
         PixelRect p = view.ToPixels(visible);
-        SDL_SetRenderDrawColor(renderer_, Byte(outline.r), Byte(outline.g), Byte(outline.b), 255);
-        for (int i = 0; i < 2; ++i) {
-            SDL_FRect f{p.x + i, p.y + i, p.w - 2 * i, p.h - 2 * i};
-            SDL_RenderDrawRectF(renderer_, &f);
-        }
+        const float t = 2;  // outline width in pixels
+        AddFill(&o, kOutline, {p.x, p.y, p.w, t}, outline, screen);
+        AddFill(&o, kOutline + 1, {p.x, p.y + p.h - t, p.w, t}, outline, screen);
+        AddFill(&o, kOutline + 2, {p.x, p.y + t, t, p.h - 2 * t}, outline, screen);
+        AddFill(&o, kOutline + 3, {p.x + p.w - t, p.y + t, t, p.h - 2 * t}, outline, screen);
         Rect label{visible.cx, visible.Top() - 12, visible.w, 24};
-        Fill(view.ToPixels(label), {0, 0, 0, 0.6f});
-        DrawText(o.Name(), "plain", 16, {1, 1, 1, 1}, "center", label, view, frame);
+        AddFill(&o, kLabel, view.ToPixels(label), {0, 0, 0, 0.6f}, screen);
+        AddText(&o, kLabelText, o.Name(), "plain", 16, {1, 1, 1, 1}, "center", label, screen, view, frame);
+    }
+}
+
+void SceneRenderer::Resolve() {
+    struct Cover {
+        SDL_Rect rect;
+        float opacity;
+    };
+    std::vector<Cover> covers;
+    std::vector<bool> keep(ops_.size(), false);
+    stats_.unready = 0;
+    for (size_t i = ops_.size(); i-- > 0;) {
+        DrawOp& op = ops_[i];
+        SDL_Rect bounds = op.Bounds();
+        if (Empty(bounds)) continue;
+        float hidden = 0;
+        for (const Cover& c : covers)
+            if (Contains(c.rect, bounds)) hidden = std::max(hidden, c.opacity);
+        if (hidden >= 1) continue;
+        if (const Wanted& w = wanted_[i]; w.picture) {
+            DrawnPicture d = hidden > kWaitBelowCover ? pictures_.Texture(w.picture, w.width, w.height)
+                                                       : pictures_.Need(w.picture, w.width, w.height);
+            stats_.unready += !d.texture;
+            if (!d.texture || (d.parts && d.parts->empty())) continue;  // not ready, unreadable, or fully clear
+            op.texture = d.texture;
+            op.opaque = d.opaque;
+            op.parts = d.parts;
+            op.content = Mix(reinterpret_cast<uintptr_t>(w.picture), (static_cast<uint64_t>(w.width) << 32) ^
+                                                                         static_cast<uint32_t>(w.height));
+            if (d.sharp) {
+                // Pixel for pixel on whole pixels, so nothing is resampled.
+                op.dst = {std::round(op.dst.x), std::round(op.dst.y), static_cast<float>(w.width),
+                          static_cast<float>(w.height)};
+                op.exact = true;
+            }
+        }
+        keep[i] = true;
+        for (const SDL_Rect& r : op.Covers()) covers.push_back({r, op.color.a / 255.0f});
+    }
+    size_t n = 0;
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (keep[i]) ops_[n++] = ops_[i];
+    ops_.resize(n);
+}
+
+void SceneRenderer::Redraw(const SDL_Rect& area) {
+    SDL_RenderSetClipRect(renderer_, &area);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderFillRect(renderer_, &area);
+    // Each op in the area, unless something opaque drawn later hides all it touches there.
+    std::vector<std::vector<SDL_Rect>> covers(ops_.size());
+    for (size_t i = 0; i < ops_.size(); ++i)
+        if (ops_[i].color.a == 255) covers[i] = ops_[i].Covers();
+    for (size_t i = 0; i < ops_.size(); ++i) {
+        SDL_Rect touched = Intersect(ops_[i].Bounds(), area);
+        if (Empty(touched)) continue;
+        bool hidden = false;
+        for (size_t j = i + 1; j < ops_.size() && !hidden; ++j)
+            for (const SDL_Rect& c : covers[j])
+                if (Contains(c, touched)) {
+                    hidden = true;
+                    break;
+                }
+        if (!hidden) Run(ops_[i], area);
+    }
+}
+
+void SceneRenderer::Run(const DrawOp& op, const SDL_Rect& area) {
+    SDL_Rect clip = Intersect(op.clip, area);
+    if (Empty(clip)) return;
+    SDL_RenderSetClipRect(renderer_, &clip);
+    if (op.kind == DrawOp::Kind::Fill) {
+        SDL_SetRenderDrawBlendMode(renderer_, op.color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer_, op.color.r, op.color.g, op.color.b, op.color.a);
+        SDL_RenderFillRectF(renderer_, &op.dst);
+        return;
+    }
+    SDL_SetTextureColorMod(op.texture, op.color.r, op.color.g, op.color.b);
+    SDL_SetTextureAlphaMod(op.texture, op.color.a);
+    bool full = op.color.a == 255 && op.kind == DrawOp::Kind::Picture;
+    if (!op.exact || !op.parts) {
+        SDL_SetTextureBlendMode(op.texture, full && op.opaque ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
+        return;
+    }
+    // Band by band: clear ones are skipped, opaque ones copied. Each band is the whole
+    // texture clipped to the band's rows, which SDL blends as it blends it whole.
+    const int y = static_cast<int>(op.dst.y);
+    for (const PicturePart& part : *op.parts) {
+        SDL_Rect rows = Intersect({clip.x, y + part.rect.y, clip.w, part.rect.h}, clip);
+        if (Empty(rows)) continue;
+        SDL_RenderSetClipRect(renderer_, &rows);
+        SDL_SetTextureBlendMode(op.texture, full && (op.opaque || part.opaque) ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyF(renderer_, op.texture, nullptr, &op.dst);
     }
 }
 

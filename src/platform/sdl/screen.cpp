@@ -11,6 +11,8 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "platform/sdl/gl_probe.h"
+
 namespace hl::sdl {
 namespace {
 
@@ -42,13 +44,14 @@ std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& 
     } else {
         int w = options.width, h = options.height;
         if (w <= 0 || h <= 0) DefaultWindowSize(w, h);
-        // The software renderer straight to the window's surface, without a GL stack.
-        if (options.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
         if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        bool software = options.software || TakeGlProbe().value_or(false);
+        // The software renderer straight to the window's surface, without a GL stack.
+        if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
         s->window_ = SDL_CreateWindow("Hearthlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (s->window_) {
-            Uint32 kind = options.software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+            Uint32 kind = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
             s->renderer_ = SDL_CreateRenderer(s->window_, -1, kind | SDL_RENDERER_PRESENTVSYNC);
             if (!s->renderer_) s->renderer_ = SDL_CreateRenderer(s->window_, -1, SDL_RENDERER_SOFTWARE);
         }
@@ -86,6 +89,11 @@ std::optional<Vec2> Screen::TouchToCanvas(float nx, float ny) const {
 }
 
 void Screen::Present() { SDL_RenderPresent(renderer_); }
+
+Uint32 Screen::NativeFormat() const {
+    Uint32 format = surface_ ? surface_->format->format : SDL_GetWindowPixelFormat(window_);
+    return format == SDL_PIXELFORMAT_UNKNOWN ? static_cast<Uint32>(SDL_PIXELFORMAT_ARGB8888) : format;
+}
 
 bool Screen::Vsync() const {
     SDL_RendererInfo info;

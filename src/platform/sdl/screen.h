@@ -15,7 +15,7 @@ struct ScreenOptions {
     bool headless = false;
     int width = 0, height = 0;  ///< 0: headless 720 x 1280; a window picks a size that fits the display
     bool fullscreen = false;
-    bool software = false;      ///< the software renderer in a window too
+    bool software = false;      ///< the software renderer in a window too (also chosen when StartGlProbe found a GL on the CPU)
 };
 
 /// After SDL's video start: empty when a real display is there, else the one line to
@@ -41,6 +41,8 @@ public:
     /// The canvas point under a touch at normalised window coordinates.
     std::optional<Vec2> TouchToCanvas(float nx, float ny) const;
     void Present();
+    /// The pixel format of what frames are drawn into: pictures in it are copied as they are.
+    Uint32 NativeFormat() const;
     /// Whether Present waits for the display's refresh.
     bool Vsync() const;
     void ToggleFullscreen();

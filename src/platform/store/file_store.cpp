@@ -1,5 +1,7 @@
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "platform/core/log.h"
@@ -59,6 +61,7 @@ public:
     FileStoreImpl(std::string path, DebugLog& log, FileStoreOptions options)
         : path_(std::move(path)), log_(log), options_(std::move(options)) {
         if (options_.saveDelay < 0) options_.saveDelay = 0;
+        if (options_.minSaveGap < 0) options_.minSaveGap = 0;
         if (!options_.writeFile) options_.writeFile = ReplaceFileAtomically;
         Load();
     }
@@ -81,12 +84,29 @@ public:
     bool HasKey(std::string_view key) const override { return map_.Has(key); }
 
     void Tick(double now) override {
-        if (!dirty_ || waitForChange_) return;
-        if (!waiting_ || now < since_) {  // a clock that went back restarts the wait
-            waiting_ = true;
-            since_ = now;
+        lastNow_ = now;
+        double t = now + idleSeconds_;
+        if (t < lastTick_) {  // a clock that went back restarts the wait and the gap
+            waiting_ = false;
+            lastSave_.reset();
         }
-        if (now - since_ >= options_.saveDelay) Save();
+        lastTick_ = t;
+        if (!dirty_ || waitForChange_) return;
+        if (!waiting_) {
+            waiting_ = true;
+            since_ = t;
+        }
+        if (t >= DueAt()) Save();
+    }
+
+    void Idle(double seconds) override {
+        idleSeconds_ += std::max(0.0, seconds);
+        Tick(lastNow_);
+    }
+
+    double SecondsToSave() const override {
+        if (!dirty_ || waitForChange_) return -1;
+        return std::max(0.0, DueAt() - lastTick_);
     }
 
     void Flush() override {
@@ -96,8 +116,17 @@ public:
     const std::string& Path() const override { return path_; }
     StoreOpenOutcome OpenOutcome() const override { return outcome_; }
     bool HasUnsavedChanges() const override { return dirty_; }
+    uint64_t SavesWritten() const override { return savesWritten_; }
 
 private:
+    // When the pending change may be written: after the delay since it was first seen,
+    // and not sooner than the gap after the previous save.
+    double DueAt() const {
+        double due = (waiting_ ? since_ : lastTick_) + options_.saveDelay;
+        if (lastSave_) due = std::max(due, *lastSave_ + options_.minSaveGap);
+        return due;
+    }
+
     void MarkChanged() {
         dirty_ = true;
         waitForChange_ = false;
@@ -165,6 +194,8 @@ private:
         else
             ok = options_.writeFile(path_, text, backupCurrent_, error);
         if (ok) {
+            lastSave_ = lastTick_;
+            ++savesWritten_;
             saved_ = std::move(text);
             dirty_ = false;
             backupCurrent_ = true;
@@ -188,6 +219,11 @@ private:
     bool dirty_ = false;            // contents differ from saved_
     bool waiting_ = false;          // the save delay is running, since since_
     double since_ = 0;
+    double lastTick_ = 0;           // store time (Tick's clock plus idle seconds) of the last Tick
+    double lastNow_ = 0;            // the clock as the last Tick gave it
+    double idleSeconds_ = 0;        // wall time slept without frames, added to Tick's clock
+    std::optional<double> lastSave_;  // store time of the last write
+    uint64_t savesWritten_ = 0;
     bool waitForChange_ = false;    // the last write failed: Tick waits for a change
     bool failing_ = false;          // a failure was logged; cleared (and logged) by a good save
     bool backupCurrent_ = false;    // the file at path_ is good, so a write keeps it as the backup

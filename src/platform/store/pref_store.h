@@ -29,6 +29,11 @@ public:
     /// Called once a frame with the game clock in seconds: persists changed contents
     /// once they have been waiting for the debounce delay.
     virtual void Tick(double now) { (void)now; }
+    /// `seconds` of wall time passed without frames (the program slept): counts towards
+    /// the save's wait as if Tick had gone on, then saves if that makes it due.
+    virtual void Idle(double seconds) { (void)seconds; }
+    /// Seconds until a pending save is due, counted from the last Tick; -1 when none is.
+    virtual double SecondsToSave() const { return -1; }
     /// Persists changed contents now (pause, backgrounding, scene switch, exit).
     virtual void Flush() {}
 };
@@ -52,6 +57,9 @@ struct FileStoreOptions {
     /// sees unsaved changes; later changes do not postpone the save. 0 saves on the next
     /// Tick(). Negative counts as 0.
     double saveDelay = 0.5;
+    /// Least seconds between two saves by Tick(): changes that keep coming are written at
+    /// most this often, the pending ones when the gap ends. Flush() does not wait for it.
+    double minSaveGap = 1.0;
     /// Largest file accepted on open, and largest contents saved, in bytes. A bigger
     /// file counts as bad; bigger contents count as a failed write.
     std::size_t maxFileBytes = std::size_t{1} << 20;
@@ -75,7 +83,8 @@ enum class StoreOpenOutcome {
 /// file is a fresh start, since saving never leaves the path without a file.
 ///
 /// Saving: changed contents are written by Tick() once they have waited
-/// FileStoreOptions::saveDelay, by Flush(), and by the destructor; contents equal to
+/// FileStoreOptions::saveDelay and the last save is minSaveGap old, by Flush(), and by
+/// the destructor; contents equal to
 /// what the file holds are never written. A write that fails leaves the file as it
 /// was, logs one line for the whole run of failures (and one when saving works again),
 /// and is retried at the next change and at every Flush(), not on every Tick().
@@ -88,6 +97,8 @@ public:
     virtual StoreOpenOutcome OpenOutcome() const = 0;
     /// Whether the contents differ from what the file holds (a save is pending or failed).
     virtual bool HasUnsavedChanges() const = 0;
+    /// Files written since the store was opened.
+    virtual uint64_t SavesWritten() const = 0;
 };
 
 /// Opens the store saved at `path` (its directory must exist). Never fails: a missing

@@ -171,19 +171,55 @@ TEST_F(FileStoreTest, AChangeWaitsForTheDelayThenIsSaved) {
     EXPECT_EQ(writes, 1);
 }
 
-TEST_F(FileStoreTest, ChangesOnEveryFrameAreSavedAtMostTwiceASecondAndWithinASecond) {
-    auto store = Open(Counting());  // default delay
+TEST_F(FileStoreTest, ChangesOnEveryFrameAreSavedAtMostOnceASecondAndThePendingOneAtTheGapsEnd) {
+    auto store = Open(Counting());  // default delay and gap
     int value = 0;
     RunFrames(*store, 180, [&] { store->SetInt("KEY_KORI", ++value); });  // three seconds of changes
     const double lastChange = clock;
-    RunFrames(*store, 60);  // one quiet second
-    ASSERT_GE(writes, 5);
-    EXPECT_LE(writes, 6);
-    for (std::size_t i = 1; i < writeTimes.size(); ++i) EXPECT_GE(writeTimes[i] - writeTimes[i - 1], 0.5 - 1e-9);
-    EXPECT_LE(writeTimes.front(), 1.0);
+    RunFrames(*store, 120);  // two quiet seconds
+    ASSERT_EQ(writes, 4);    // at 0.5, 1.5, 2.5 and, for what came after, 3.5
+    for (std::size_t i = 1; i < writeTimes.size(); ++i) EXPECT_GE(writeTimes[i] - writeTimes[i - 1], 1.0 - 1e-9);
+    EXPECT_LE(writeTimes.front(), 0.5 + 2 * kFrame);
     EXPECT_LE(writeTimes.back() - lastChange, 1.0);
     EXPECT_FALSE(store->HasUnsavedChanges());
     EXPECT_EQ(Open()->GetInt("KEY_KORI", 0), value);
+}
+
+TEST_F(FileStoreTest, AChangeJustAfterASaveWaitsForTheGapButAFlushDoesNot) {
+    auto store = Open(Counting());
+    store->SetInt("KEY_UE", 1);
+    RunFrames(*store, 33);
+    ASSERT_EQ(writes, 1);
+    store->SetInt("KEY_UE", 2);
+    RunFrames(*store, 50);  // the delay has passed, the gap has not
+    EXPECT_EQ(writes, 1);
+    EXPECT_NEAR(store->SecondsToSave(), writeTimes[0] + 1.0 - clock, 1e-9);
+    RunFrames(*store, 15);
+    EXPECT_EQ(writes, 2);
+    EXPECT_NEAR(writeTimes[1] - writeTimes[0], 1.0, kFrame);
+
+    store->SetInt("KEY_UE", 3);  // a scene switch, going to the background or exit
+    store->Flush();
+    EXPECT_EQ(writes, 3);
+    EXPECT_EQ(Open()->GetInt("KEY_UE", 0), 3);
+    EXPECT_EQ(store->SecondsToSave(), -1) << "nothing pending";
+}
+
+TEST_F(FileStoreTest, TimeAsleepWithoutFramesCountsTowardsTheSave) {
+    auto store = Open(Counting());
+    store->SetInt("KEY_UE", 1);
+    RunFrames(*store, 1);
+    EXPECT_NEAR(store->SecondsToSave(), 0.5, 1e-9);
+    store->Idle(0.3);
+    EXPECT_EQ(writes, 0);
+    EXPECT_NEAR(store->SecondsToSave(), 0.2, 1e-9);
+    store->Idle(0.2);
+    EXPECT_EQ(writes, 1);
+    store->SetInt("KEY_UE", 2);
+    RunFrames(*store, 1);  // frames go on from the clock where they stopped
+    EXPECT_NEAR(store->SecondsToSave(), 1.0 - kFrame, 1e-9);
+    store->Idle(1.0);
+    EXPECT_EQ(writes, 2);
 }
 
 TEST_F(FileStoreTest, AChangeIsOnDiskWithinOneSecondAtSixtyFramesASecond) {
