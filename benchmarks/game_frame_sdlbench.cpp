@@ -66,8 +66,8 @@ void BM_GameStripTransition(benchmark::State& state) {
 }
 BENCHMARK(BM_GameStripTransition)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// 100 views, three frames each, as a player walking the house: CPU per frame of the
-// whole process and what stays resident; with the game's renderer choice (0) and with
+// 100 views, three frames each, as a player walking the house (every view at least once):
+// CPU per frame of the whole process, what stays resident and the worst picture wait; with the game's renderer choice (0) and with
 // SDL's software renderer (1), the baseline. Run each alone for the memory figures.
 void BM_GameWalk100Views(benchmark::State& state) {
     bench::Libraries libs;
@@ -89,8 +89,12 @@ void BM_GameWalk100Views(benchmark::State& state) {
     }
     state.counters["cpu_ms_per_frame"] = cpu * 1000 / std::max(1, frames);
     state.counters["resident_MB"] = bench::StatusMegabytes("VmRSS");
-    state.counters["texture_MB"] = static_cast<double>(game->drawer->Pictures().Stats().bytes) / 1048576.0;
+    const auto& pictures = game->drawer->Pictures().Stats();
+    state.counters["texture_MB"] = static_cast<double>(pictures.bytes) / 1048576.0;
     state.counters["peak_resident_MB"] = bench::StatusMegabytes("VmHWM");
+    // Frames a view's pictures kept it waiting (steps of 7 through the 97 views meet all).
+    state.counters["worst_wait_frames"] = pictures.worstFrames;
+    state.counters["waits"] = static_cast<double>(pictures.waits);
     state.SetLabel(bench::RendererName(screen->Renderer()));
 }
 BENCHMARK(BM_GameWalk100Views)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1)->MeasureProcessCPUTime()->UseRealTime();
