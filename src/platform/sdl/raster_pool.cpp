@@ -72,8 +72,14 @@ RasterPool::Result RasterPool::Rasterise(const Job& job) {
 }
 
 RasterPool::RasterPool(unsigned threads) {
+#ifdef HL_WEB
+    // A page from a plain static server gets no shared memory, so no threads: Take
+    // rasterises each job on the main thread.
+    (void)threads;
+#else
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency() - 1);
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+#endif
 }
 
 RasterPool::~RasterPool() {
