@@ -1,7 +1,8 @@
 // Runs inside hearthlight.js before the game starts: the store's folder kept in the page's
 // IndexedDB, sound unlocked by the first tap, and the calls the game makes to the page.
 
-Module.hlStatus = { frames: 0, scene: "", firstFrameMs: 0, syncs: 0, syncErrors: 0 };
+// What the page and the browser test see of the game.
+Module.hlStatus = { frames: 0, scene: "", firstFrameMs: 0, syncing: false, syncs: 0, syncErrors: 0 };
 
 // /save is read back from IndexedDB before main() runs, so the store opens on the last save.
 Module.preRun = [].concat(Module.preRun || [], function () {
@@ -15,20 +16,21 @@ Module.preRun = [].concat(Module.preRun || [], function () {
 });
 
 // Copies /save to IndexedDB; a save made while a copy is under way gets one more copy.
-var hlSyncing = false, hlSyncAgain = false;
+var hlSyncAgain = false;
 Module.hlSyncStorage = function () {
-  if (hlSyncing) {
+  var status = Module.hlStatus;
+  if (status.syncing) {
     hlSyncAgain = true;
     return;
   }
-  hlSyncing = true;
+  status.syncing = true;
   FS.syncfs(false, function (error) {
-    hlSyncing = false;
+    status.syncing = false;
     if (error) {
-      Module.hlStatus.syncErrors++;
+      status.syncErrors++;
       console.warn("hearthlight: cannot keep the saved game: " + error);
     } else {
-      Module.hlStatus.syncs++;
+      status.syncs++;
     }
     if (hlSyncAgain) {
       hlSyncAgain = false;
