@@ -12,13 +12,11 @@ namespace hl::app {
 void GameApp::BrowserTurn() {
     bool quit = false, redraw = !browserDrawn_, input = false;
     SDL_Event e;
+    // A page never quits; it is hidden or closed, and web_runtime.js saves then.
     while (SDL_PollEvent(&e)) {
         input = true;
-        // A hidden page may never get another turn.
-        if (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_HIDDEN) store_->Flush();
         Handle(e, quit, redraw);
     }
-    if (quit) store_->Flush();
     const double now = SDL_GetTicks64() / 1000.0;
     World& world = session_->world();
     NextStep step = ChooseNextStep(world, StoreUnsaved());

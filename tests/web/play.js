@@ -88,13 +88,15 @@ function nativeTitle(file) {
   fs.rmSync(prefs, { force: true });
   const env = { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" };
   const args = ["--headless", "--window", `${width}x${height}`, "--prefs", prefs];
-  execFileSync(nativeProgram, [...args, "--script", script], { env, stdio: "inherit" });
+  // Its log goes to the console only when it fails.
+  const native = (scriptFile) => execFileSync(nativeProgram, [...args, "--script", scriptFile], { env, stdio: "pipe" });
+  native(script);
   // The native start: from launch to the first title frame written, median of three.
   const first = path.join(outDir, "native-first.script");
   fs.writeFileSync(first, `shot ${path.join(outDir, "native-first.png")}\n`);
   const times = [0, 1, 2].map(() => {
     const start = process.hrtime.bigint();
-    execFileSync(nativeProgram, [...args, "--script", first], { env, stdio: "inherit" });
+    native(first);
     return Number(process.hrtime.bigint() - start) / 1e6;
   });
   return times.sort((x, y) => x - y)[1];
@@ -209,6 +211,7 @@ async function main() {
 }
 
 main().catch((e) => {
+  if (e.stderr) console.error(String(e.stderr));
   console.error(`web test: FAILED: ${e.message}`);
   process.exit(1);
 });
