@@ -187,7 +187,20 @@ async function main() {
                 "the saved game in IndexedDB", 10);
     const saved = await savedGame(page);
 
+    // Reloaded over a slow line, the page shows its loading bar filling.
+    await page.emulateNetworkConditions({ download: 4 << 20, upload: 1 << 20, latency: 20 });
+    const bar = [];
+    const watch = setInterval(() => {
+      page.evaluate(() => document.getElementById("fill").style.width).then((w) => bar.push(parseFloat(w) || 0), () => {});
+    }, 100);
     await page.reload();
+    await until(page, () => window.Module && Module.hlStatus.frames > 0, "the first frame after the reload");
+    clearInterval(watch);
+    await page.emulateNetworkConditions(null);
+    const slowFirstFrameMs = (await status(page)).firstFrameMs;
+    if (!bar.some((w) => w > 0 && w < 100)) fail(`the loading bar did not fill while loading (seen: ${bar.join(" ")})`);
+    if (!(await page.evaluate(() => document.getElementById("loading").classList.contains("done"))))
+      fail("the loading screen stays over the game");
     await titleShown(page);
     if ((await savedGame(page)) !== saved) fail("after a reload the saved game is not the one saved before");
     const resume = buttonOnPage("ContinueButton");
@@ -199,8 +212,9 @@ async function main() {
     if (problems.length) fail(problems.join("\n"));
 
     console.log("web test: the title matches the native render; a touch on New game reached the game;");
-    console.log("web test: after a reload the saved game was there and Continue reached the same screen");
+    console.log("web test: a reload showed the loading bar, the saved game was there and Continue reached the same screen");
     report.push(`first title frame: ${Math.round(firstFrameMs)} ms after the page was opened (from 127.0.0.1)`);
+    report.push(`first title frame over a 4 MiB/s line (20 ms latency): ${Math.round(slowFirstFrameMs)} ms`);
     report.push(`native start to the first title frame (headless, median of 3): ${Math.round(nativeStartMs)} ms`);
     for (const line of report) console.log(`web test: ${line}`);
   } finally {
