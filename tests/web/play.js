@@ -21,10 +21,10 @@ const repo = path.resolve(__dirname, "../..");
 const width = 540, height = 960;  // a phone held upright
 // After the title's opening cover has gone (2.5 s).
 const titleSeconds = 3.5;
-// Largest root-mean-square difference, 0..1, between the browser's title and the native
-// one, both scaled to a quarter so that the renderers' different rounding (text lands up to
-// a pixel apart) counts little: this pair differs by about 0.025, and by 0.06 with one
-// button's label gone.
+// Largest root-mean-square difference, 0..1, between two screens, both scaled to a quarter
+// of the page so that the renderers' different rounding (text lands up to a pixel apart)
+// counts little: the browser's title and the native one differ by about 0.025, and by 0.06
+// with one button's label gone.
 const tolerance = 0.04;
 
 function fail(message) {
@@ -69,7 +69,7 @@ const adClose = onPage(300, 580);
 function difference(a, b) {
   const small = [a, b].map((file) => {
     const out = file.replace(/\.png$/, "-quarter.png");
-    execFileSync("/usr/bin/convert", [file, "-resize", "25%", out]);
+    execFileSync("/usr/bin/convert", [file, "-resize", `${width / 4}x${height / 4}!`, out]);
     return out;
   });
   // compare prints the metric on stderr and exits 1 when the images differ at all.
@@ -187,7 +187,9 @@ async function main() {
                 "the saved game in IndexedDB", 10);
     const saved = await savedGame(page);
 
-    // Reloaded over a slow line, the page shows its loading bar filling.
+    // Reloaded on a high-density screen over a slow line, the page shows its loading bar
+    // filling; the game is drawn at the screen's density and still taps true.
+    await page.setViewport({ width, height, deviceScaleFactor: 2, hasTouch: true, isMobile: true });
     await page.emulateNetworkConditions({ download: 4 << 20, upload: 1 << 20, latency: 20 });
     const bar = [];
     const watch = setInterval(() => {
