@@ -2,7 +2,7 @@
 // IndexedDB, sound unlocked by the first tap, and the calls the game makes to the page.
 
 // What the page and the browser test see of the game.
-Module.hlStatus = { frames: 0, scene: "", firstFrameMs: 0, syncing: false, syncs: 0, syncErrors: 0 };
+Module.hlStatus = { frames: 0, scene: "", firstFrameMs: 0, lastFrameMs: 0, syncing: false, syncs: 0, syncErrors: 0 };
 
 // /save is read back from IndexedDB before main() runs, so the store opens on the last save.
 Module.preRun = [].concat(Module.preRun || [], function () {
@@ -45,6 +45,7 @@ Module.hlFrameDrawn = function (scene) {
     status.firstFrameMs = performance.now();
     if (Module.onFirstFrame) Module.onFirstFrame();
   }
+  status.lastFrameMs = performance.now();
   status.scene = scene;
 };
 

@@ -118,15 +118,20 @@ const audioState = (page) => page.evaluate(() => (Module.SDL2 && Module.SDL2.aud
 
 const pause = (seconds) => new Promise((r) => setTimeout(r, seconds * 1000));
 
+// Waits until the game has drawn nothing for half a second: whatever was moving has settled.
+const settled = (page, what) =>
+  until(page, () => performance.now() - Module.hlStatus.lastFrameMs > 500, `${what} to settle`, 30);
+
 // Enters the game (the tap is already made), closes the ad over it with `tap` and returns
 // the game screen's screenshot.
 async function gameShown(page, what, tap, name) {
   await until(page, () => Module.hlStatus.scene === "GameScene", `the game screen after ${what}`, 30);
-  await pause(1.5);
+  await settled(page, "the game screen");
   const ad = path.join(outDir, `${name}-ad.png`), game = path.join(outDir, `${name}.png`);
   await page.screenshot({ path: ad });
   await tap(adClose.x, adClose.y);
-  await pause(1);
+  await pause(0.2);
+  await settled(page, "the game screen without the ad");
   await page.screenshot({ path: game });
   if (difference(game, ad) <= tolerance) fail(`the ad over the game did not close: ${game}`);
   return game;
