@@ -1,16 +1,22 @@
 #include "ads/admob_reward.h"
 
-#include <charconv>
+#include <cstdio>
+#include <cstdlib>
 
 #include "platform/core/world.h"
 
 namespace {
 
-// Plain decimal, never an exponent: 10 -> "10", 2.5 -> "2.5".
+// Plain decimal, never an exponent: 10 -> "10", 2.5 -> "2.5": the fewest decimals that
+// read back as the same number. (Not std::to_chars: the browser build's library lacks it
+// for floating point.)
 std::string DecimalText(double amount) {
     char buf[400];  // the widest double in fixed notation fits
-    auto result = std::to_chars(buf, buf + sizeof buf, amount, std::chars_format::fixed);
-    return std::string(buf, result.ptr);
+    for (int decimals = 0;; ++decimals) {
+        std::snprintf(buf, sizeof buf, "%.*f", decimals, amount);
+        // Every finite double reads back by 340 decimals; NaN never does.
+        if (std::strtod(buf, nullptr) == amount || decimals == 340) return buf;
+    }
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ namespace {
 
 constexpr int64_t kMousePointer = -1;
 
-std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log) {
+std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log, StoreFileWriter writeFile) {
     std::string path = prefsFile;
     if (path.empty()) {
         std::string error;
@@ -27,7 +27,9 @@ std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log
         }
         path = dir + "progress.prefs";
     }
-    return OpenFileStore(path, log);
+    FileStoreOptions options;
+    options.writeFile = std::move(writeFile);
+    return OpenFileStore(path, log, std::move(options));
 }
 
 // A script is a regular file of modest size: a folder would run nothing and report
@@ -60,9 +62,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-GameApp::GameApp(const Options& options, const std::string& assetDir, std::string& error)
+GameApp::GameApp(const Options& options, const std::string& assetDir, std::string& error,
+                 StoreFileWriter writeStore)
     : options_(options), assetDir_(assetDir), log_(options.logFile) {
-    store_ = OpenStore(options_.prefsFile, logTee_);
+    store_ = OpenStore(options_.prefsFile, logTee_, std::move(writeStore));
     fileStore_ = dynamic_cast<FileStore*>(store_.get());
     // A headless run has nobody to listen.
     mixer_ = std::make_unique<sdl::MixerSound>(assetDir_, logTee_, options_.mute || options_.headless);

@@ -23,8 +23,10 @@ namespace hl::app {
 
 class GameApp : public ScriptHost {
 public:
-    /// Sets everything up; on failure `error` is set and Ready() is false.
-    GameApp(const Options& options, const std::string& assetDir, std::string& error);
+    /// Sets everything up; on failure `error` is set and Ready() is false. `writeStore`,
+    /// when given, is how the store's file is written (the browser syncs it after).
+    GameApp(const Options& options, const std::string& assetDir, std::string& error,
+            StoreFileWriter writeStore = {});
     ~GameApp() override;
     bool Ready() const { return ready_; }
     const sdl::FrameDrawer& Drawer() const { return *drawer_; }
@@ -33,6 +35,11 @@ public:
     int RunWindow();
     /// The script (or, without one, a single frame); returns the exit code.
     int RunScripted();
+#ifdef HL_WEB
+    /// One turn of the browser's frame loop, which cannot block (web_loop.cpp).
+    void BrowserTurn();
+    void FlushStore() { store_->Flush(); }
+#endif
 
     // ScriptHost
     World& CurrentWorld() override { return session_->world(); }
@@ -65,6 +72,10 @@ private:
     sdl::TapTracker taps_;
     PlayStats stats_;
     bool ready_ = false;
+#ifdef HL_WEB
+    bool browserDrawn_ = false;  ///< a first frame is on the page
+    double idleSince_ = 0;       ///< seconds on SDL's clock when the wait began
+#endif
 };
 
 }  // namespace hl::app

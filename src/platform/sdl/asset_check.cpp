@@ -1,6 +1,7 @@
 #include "platform/sdl/asset_check.h"
 
 #include <SDL.h>
+#include <vorbis/vorbisfile.h>
 
 #include <cmath>
 #include <set>
@@ -9,6 +10,48 @@
 #include "platform/sdl/raster_pool.h"
 
 namespace hl::sdl {
+namespace {
+
+/// Whether `file` decodes as a sound clip (for the asset check); sets `error` if not.
+bool DecodesAsSound(const std::string& file, std::string& error) {
+    bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
+    Uint32 length = 0;
+    if (ogg) {
+        // Decoded through to the end, as the mixer will: a damaged page shows here, not mid-game.
+        OggVorbis_File vf;
+        if (ov_fopen(file.c_str(), &vf) != 0) {
+            error = file + ": not an Ogg Vorbis file";
+            return false;
+        }
+        char buffer[16384];
+        int section = 0;
+        for (long n; (n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
+            if (n < 0) {
+                ov_clear(&vf);
+                error = file + ": damaged Ogg Vorbis stream";
+                return false;
+            }
+            length += static_cast<Uint32>(n);
+        }
+        ov_clear(&vf);
+    } else {
+        SDL_AudioSpec format;
+        Uint8* data = nullptr;
+        if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) {
+            error = file + ": " + SDL_GetError();
+            return false;
+        }
+        SDL_FreeWAV(data);
+    }
+    if (length == 0) {
+        error = file + ": holds no sound";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
 
 std::vector<std::string> CheckAssets(const ComponentRegistry& registry, const std::string& assetDir,
                                      const FontTable& fonts, const std::function<void(SceneLoader&)>& prepare) {

@@ -1,7 +1,6 @@
 #include "platform/sdl/mixer_sound.h"
 
 #include <SDL.h>
-#include <vorbis/vorbisfile.h>
 
 #include <cstring>
 
@@ -93,41 +92,5 @@ void MixerSound::SetMusic(SoundRef clip) {
     if (Mix_Music* m = Track(*clip)) Mix_PlayMusic(m, -1);
 }
 
-bool DecodesAsSound(const std::string& file, std::string& error) {
-    bool ogg = file.size() >= 4 && file.compare(file.size() - 4, 4, ".ogg") == 0;
-    Uint32 length = 0;
-    if (ogg) {
-        // Decoded through to the end, as the mixer will: a damaged page shows here, not mid-game.
-        OggVorbis_File vf;
-        if (ov_fopen(file.c_str(), &vf) != 0) {
-            error = file + ": not an Ogg Vorbis file";
-            return false;
-        }
-        char buffer[16384];
-        int section = 0;
-        for (long n; (n = ov_read(&vf, buffer, sizeof buffer, 0, 2, 1, &section)) != 0;) {
-            if (n < 0) {
-                ov_clear(&vf);
-                error = file + ": damaged Ogg Vorbis stream";
-                return false;
-            }
-            length += static_cast<Uint32>(n);
-        }
-        ov_clear(&vf);
-    } else {
-        SDL_AudioSpec format;
-        Uint8* data = nullptr;
-        if (!SDL_LoadWAV(file.c_str(), &format, &data, &length)) {
-            error = file + ": " + SDL_GetError();
-            return false;
-        }
-        SDL_FreeWAV(data);
-    }
-    if (length == 0) {
-        error = file + ": holds no sound";
-        return false;
-    }
-    return true;
-}
 
 }  // namespace hl::sdl

@@ -40,7 +40,5 @@ private:
     std::map<std::string, Mix_Music*> tracks_;
 };
 
-/// Whether `file` decodes as a sound clip (for the asset check); sets `error` if not.
-bool DecodesAsSound(const std::string& file, std::string& error);
 
 }  // namespace hl::sdl

@@ -107,8 +107,14 @@ RasterPool::RasterPool(unsigned threads) {
     static const bool fixedThreshold = mallopt(M_MMAP_THRESHOLD, 256 * 1024) == 1;
     (void)fixedThreshold;
 #endif
+#ifdef HL_WEB
+    // A page from a plain static server gets no shared memory, so no threads: Take
+    // rasterises each job on the main thread.
+    (void)threads;
+#else
     if (threads == 0) threads = std::max(1u, std::thread::hardware_concurrency() - 1);
     for (unsigned i = 0; i < threads; ++i) threads_.emplace_back([this] { Work(); });
+#endif
 }
 
 RasterPool::~RasterPool() {

@@ -35,7 +35,7 @@ public:
         std::string error;
     };
 
-    /// `threads` 0 picks one per core, leaving one for the main thread.
+    /// `threads` 0 picks one per core, leaving one for the main thread (none in the browser).
     explicit RasterPool(unsigned threads = 0);
     ~RasterPool();
     RasterPool(const RasterPool&) = delete;
