@@ -11,23 +11,12 @@
 #include "app/session.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/sdl/frame_drawer.h"
+#include "game_sdlbench_support.h"
 
 namespace {
 
 const std::string kAssets = std::string(HL_SOURCE_DIR) + "/assets";
 
-struct Libraries {
-    Libraries() {
-        SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
-        IMG_Init(IMG_INIT_PNG);
-        TTF_Init();
-    }
-    ~Libraries() {
-        TTF_Quit();
-        IMG_Quit();
-        SDL_Quit();
-    }
-};
 
 hl::sdl::ScreenOptions Window(int w, int h) {
     hl::sdl::ScreenOptions o;
@@ -58,7 +47,7 @@ struct Game {
 
 // A walk through many views on a masked board: frames from first needed to drawn sharp.
 void BM_WalkThroughViews(benchmark::State& state) {
-    Libraries libs;
+    bench::Libraries libs;
     std::string error;
     auto screen = hl::sdl::Screen::Open(Window(1080, 1920), error);
     Game game(*screen);
