@@ -74,7 +74,7 @@ private:
     bool ready_ = false;
 #ifdef HL_WEB
     bool browserDrawn_ = false;  ///< a first frame is on the page
-    double idleSince_ = 0;       ///< seconds on SDL's clock when the wait began
+    double lastTurn_ = 0;        ///< seconds on SDL's clock at the last turn
 #endif
 };
 

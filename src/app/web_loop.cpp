@@ -1,7 +1,7 @@
 // The window loop of game_app.cpp for the browser: the page calls one turn per display
-// frame, so the turn never waits. It runs and draws a frame when one is due, and otherwise
-// keeps the native loop's idle rule: a changed store is written once nothing has happened
-// for the wait ChooseNextStep gives.
+// frame, so the turn never waits. It runs and draws a frame when one is due; otherwise the
+// time since the last turn goes to the store, whose wait and gap decide when it saves, as
+// the native loop does while it sleeps.
 #include <emscripten.h>
 
 #include "app/game_app.h"
@@ -10,32 +10,23 @@
 namespace hl::app {
 
 void GameApp::BrowserTurn() {
-    bool quit = false, redraw = !browserDrawn_, input = false;
+    bool quit = false, redraw = !browserDrawn_;
     SDL_Event e;
     // A page never quits; it is hidden or closed, and web_runtime.js saves then.
-    while (SDL_PollEvent(&e)) {
-        input = true;
-        Handle(e, quit, redraw);
-    }
+    while (SDL_PollEvent(&e)) Handle(e, quit, redraw);
     const double now = SDL_GetTicks64() / 1000.0;
+    const double since = browserDrawn_ ? now - lastTurn_ : 0;
+    lastTurn_ = now;
     World& world = session_->world();
-    NextStep step = ChooseNextStep(world, StoreUnsaved());
+    NextStep step = ChooseNextStep(world, store_->SecondsToSave());
     if (step.runFrame || redraw) {
-        if (step.runFrame) world.RunFrame();
-        drawer_->Draw(world);
-        drawer_->Present();
+        DrawFrame(step.runFrame);
         browserDrawn_ = true;
-        idleSince_ = now;
         // The page hides its loading bar at the first frame; the browser test reads the scene.
         EM_ASM({ Module.hlFrameDrawn(UTF8ToString($0)); }, world.SceneName().c_str());
         return;
     }
-    if (input || step.waitSeconds < 0 || now - idleSince_ < step.waitSeconds) {
-        if (input) idleSince_ = now;
-        return;
-    }
-    if (StoreUnsaved()) store_->Flush();
-    idleSince_ = now;
+    store_->Idle(since);
 }
 
 }  // namespace hl::app
