@@ -254,6 +254,14 @@ bool World::NeedsFrames() const {
     });
 }
 
+void World::RestoreClockwork(const Clockwork& c) {
+    now_ = c.now;
+    pressEnds_ = c.pressEnds;
+    frames_ = c.frames;
+    taps_.clear();
+    pendingScene_.clear();
+}
+
 double World::SecondsToNextCall() const {
     double due = calls_.NextDue();
     return due < 0 ? -1 : std::max(0.0, due - now_);
