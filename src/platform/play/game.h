@@ -85,6 +85,10 @@ public:
     /// animating, no press showing, no scene start waiting) or `maxFrames` have run.
     Settled Settle(int maxFrames = kSettleFrames);
 
+    /// Runs after every frame the game runs (taps, waits, settles, not restarts), for
+    /// checks that watch time pass, such as how long something stays shown.
+    std::function<void(World&)> afterFrame;
+
     /// The whole state now (see snapshot.h); take it between frames.
     Snapshot Snap() { return TakeSnapshot(*made_.world, store_); }
     /// Puts the state back exactly, loading its scene first when another is shown.
@@ -100,6 +104,7 @@ public:
 private:
     void Open();
     void EndWorld();
+    void RunFrame();
     GameSetup setup_;
     ComponentRegistry registry_;
     MemoryPrefs store_;
