@@ -29,6 +29,15 @@ void Game::Open() {
     Settle();
 }
 
+void Game::Restore(const Snapshot& snapshot) {
+    try {
+        RestoreSnapshot(*made_.world, store_, snapshot);
+    } catch (const SnapshotMismatch&) {
+        Open();
+        RestoreSnapshot(*made_.world, store_, snapshot);
+    }
+}
+
 void Game::Restart() {
     store_.Flush();
     Open();

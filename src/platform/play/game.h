@@ -91,8 +91,11 @@ public:
 
     /// The whole state now (see snapshot.h); take it between frames.
     Snapshot Snap() { return TakeSnapshot(*made_.world, store_); }
-    /// Puts the state back exactly, loading its scene first when another is shown.
-    void Restore(const Snapshot& snapshot) { RestoreSnapshot(*made_.world, store_, snapshot); }
+    /// Puts the state back exactly, loading its scene first when another is shown. When
+    /// this world cannot hold it (its objects kept across scenes stand elsewhere), a new
+    /// world opens on the start scene and takes it; throws SnapshotMismatch when that
+    /// cannot either (a snapshot of another game).
+    void Restore(const Snapshot& snapshot);
     /// The state as text lines, for messages.
     std::vector<std::string> Describe() { return DescribeState(*made_.world, store_); }
 

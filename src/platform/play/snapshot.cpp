@@ -239,7 +239,7 @@ public:
 
 private:
     static void Need(const std::string& s, size_t at, size_t n) {
-        if (at + n > s.size()) throw std::runtime_error("snapshot does not fit the world's objects");
+        if (at + n > s.size()) throw SnapshotMismatch("the snapshot does not fit the world's objects");
     }
     template <class T>
     static T Take(const std::string& s, size_t& at) {
@@ -308,9 +308,9 @@ Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
     if (world.SceneName() != snapshot.scene_ || Census(world).shape != snapshot.shape_) {
         if (!world.LoadSceneNow(snapshot.scene_))
-            throw std::runtime_error("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
+            throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
         if (Census(world).shape != snapshot.shape_)
-            throw std::runtime_error("the scene \"" + snapshot.scene_ + "\" no longer holds the snapshot's objects");
+            throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
     }
     Census census(world);
     std::vector<Scheduler::PendingCall> calls;
