@@ -78,6 +78,7 @@ private:
     std::mt19937 rng_;
     std::deque<std::string> recent_;
     double noBackSince_ = -1;
+    std::weak_ptr<MoveManager> mover_;
 };
 
 void Monkey::Run(long taps) {
@@ -148,7 +149,10 @@ void Monkey::Check(bool calm) {
 
 // Every frame: how long No_Back has been shown without a break.
 void Monkey::WatchNoBack(hl::World& world) {
-    auto* m = FindComponent<MoveManager>(world);
+    // The manager is looked up again only when its scene or world has gone.
+    if (mover_.expired())
+        if (auto* found = FindComponent<MoveManager>(world)) mover_ = std::static_pointer_cast<MoveManager>(found->shared_from_this());
+    auto m = mover_.lock();
     if (!m || !m->No_Back || !m->No_Back->IsShown()) {
         noBackSince_ = -1;
         return;
