@@ -9,7 +9,7 @@
 //   game.Tap(c);  game.Settle();          // one player action
 //   Snapshot s = game.Snap();             // s.Hash(), s == t, s.Bytes()
 //   game.Restore(s);                      // back to exactly that state
-//   game.Restart();                       // quit and continue on the same store
+//   game.Restart();                       // quit and reopen (the title) on the same store
 //   game.PressBack();                     // the back key
 #include <functional>
 #include <memory>

@@ -156,7 +156,7 @@ public:
     }
     /// An absolute time: compared as microseconds still to go (-1 once past), kept exactly.
     void Time(const char*, double& t) {
-        int64_t left = t < now_ ? -1 : std::llround((t - now_) * 1e6);
+        int64_t left = t <= now_ ? -1 : std::llround((t - now_) * 1e6);
         Raw(key_, left);
         Raw(exact_, t);
     }
@@ -273,7 +273,7 @@ public:
     void Picture(const char* n, PictureRef& p) { Line(n, p ? p->path : "none"); }
     void Sound(const char* n, SoundRef& s) { Line(n, s ? s->path : "none"); }
     void Object(const char* n, ObjectRef& r) { Line(n, r ? r->Path() : "none"); }
-    void Time(const char* n, double& t) { Line(n, t < now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
+    void Time(const char* n, double& t) { Line(n, t <= now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
     template <class L>
     void List(const char* n, L& list) {
         Line(std::string(n) + ".size", std::to_string(list.size()));
