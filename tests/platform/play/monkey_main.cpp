@@ -29,9 +29,10 @@ using hl::play::Game;
 // The highest code a lock leaves in buttonNo: the candle lock counts up to its six
 // candles; the lamp panels count to four and the code tables go no higher than five.
 constexpr int32_t kHighestCode = 6;
-// The longest scripted sequence holds No_Back up for 4.5 s (the last door's wait before
-// the ending's display); a frame strip run alongside adds at most its 27 steps of 0.02 s.
-constexpr double kLongestSequenceSeconds = 4.5 + 27 * 0.02;
+// The longest scripted sequences hold No_Back up for 3 s (the tree's, and the orb's two
+// steps of 1.5 s); a frame strip started just before one ends keeps it up for at most
+// its 27 steps of 0.02 s more.
+constexpr double kLongestSequenceSeconds = 3.0 + 27 * 0.02;
 
 struct Fault {
     std::string what;
