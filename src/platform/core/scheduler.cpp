@@ -28,4 +28,16 @@ void Scheduler::DropDead() {
     for (auto& c : alive) queue_.push(std::move(c));
 }
 
+std::vector<Scheduler::PendingCall> Scheduler::PendingCalls() const {
+    auto copy = queue_;
+    std::vector<PendingCall> out;
+    for (; !copy.empty(); copy.pop()) out.push_back({copy.top().target, copy.top().operation, copy.top().due});
+    return out;
+}
+
+void Scheduler::ReplaceCalls(const std::vector<PendingCall>& calls) {
+    queue_ = {};
+    for (const auto& c : calls) Schedule(c.target, c.operation, c.due);
+}
+
 }  // namespace hl

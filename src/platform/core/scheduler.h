@@ -24,6 +24,18 @@ public:
     /// Drops calls whose component no longer exists.
     void DropDead();
 
+    /// A pending call as snapshots see it.
+    struct PendingCall {
+        std::weak_ptr<Component> target;
+        int operation = -1;
+        double due = 0;
+    };
+    /// Every pending call, in the order they would run (for snapshots, platform/play).
+    std::vector<PendingCall> PendingCalls() const;
+    /// Replaces every pending call with `calls`, which then run in the order given when
+    /// due, as if scheduled before the next frame (restoring a snapshot).
+    void ReplaceCalls(const std::vector<PendingCall>& calls);
+
 private:
     struct Call {
         double due;

@@ -90,6 +90,17 @@ public:
     /// Seconds until the next delayed call is due; negative when none is pending.
     double SecondsToNextCall() const;
 
+    /// The world's time, for snapshots (platform/play): read, and put back exactly.
+    struct Clockwork {
+        double now = 0;
+        double pressEnds = -1;
+        uint64_t frames = 0;
+    };
+    Clockwork ReadClockwork() const { return {now_, pressEnds_, frames_}; }
+    /// Puts back the time and drops queued taps and a pending scene switch, which a
+    /// snapshot taken between frames never holds.
+    void RestoreClockwork(const Clockwork& c);
+
     /// Overlays drawn above every scene, the last on top; they see taps first.
     void AddOverlay(Overlay* overlay) { overlays_.push_back(overlay); }
     void RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }
@@ -98,7 +109,10 @@ public:
     // Geometry.
     std::vector<LayoutItem> Layout() const;
     /// The object that a tap at `p` would meet, without running anything.
-    HitResult HitTest(Vec2 p) const;
+    HitResult HitTest(Vec2 p) const { return HitTest(p, Layout()); }
+    /// The same on a layout of this world taken since the last change, for callers that
+    /// test many points of one frame (laying out is the costly part).
+    HitResult HitTest(Vec2 p, const std::vector<LayoutItem>& layout) const;
 
     // Services.
     PrefStore& Store() const { return *services_.store; }

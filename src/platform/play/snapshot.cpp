@@ -1,0 +1,351 @@
+#include "platform/play/snapshot.h"
+
+#include <cmath>
+#include <cstring>
+#include <functional>
+#include <stdexcept>
+#include <unordered_map>
+
+namespace hl::play {
+namespace {
+
+// Every object in tree order, and every component with its index, so links and delayed
+// calls are written as numbers that mean the same object in any world of that scene.
+struct Census {
+    std::vector<GameObject*> objects;
+    std::unordered_map<const GameObject*, int32_t> objectIndex;
+    std::vector<Component*> components;
+    std::unordered_map<const Component*, int32_t> componentIndex;
+    uint64_t shape = 1469598103934665603ull;
+
+    explicit Census(const World& world) {
+        std::function<void(GameObject&)> walk = [&](GameObject& o) {
+            objectIndex[&o] = static_cast<int32_t>(objects.size());
+            objects.push_back(&o);
+            Mix(o.Name());
+            Mix("(");
+            for (const auto& c : o.Components()) {
+                componentIndex[c.get()] = static_cast<int32_t>(components.size());
+                components.push_back(c.get());
+                Mix(c->Type().name);
+            }
+            for (const auto& child : o.Children()) walk(*child);
+            Mix(")");
+        };
+        for (const auto& r : world.Roots()) walk(*r);
+    }
+    void Mix(std::string_view s) {
+        for (char ch : s) shape = (shape ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+        shape = (shape ^ 0xff) * 1099511628211ull;
+    }
+};
+
+uint64_t Fnv(const std::string& bytes) {
+    uint64_t h = 1469598103934665603ull;
+    for (char ch : bytes) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
+    return h;
+}
+
+// One routine walks the state; a visitor writes it out, reads it back or describes it.
+// Visitors see references: writing back what was read is harmless, so getters and
+// setters share a local copy.
+template <class V>
+void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls, PrefEntries& store) {
+    for (GameObject* o : census.objects) {
+        v.Enter(*o, nullptr);
+        bool active = o->ActiveSelf();
+        v.Flag("active", active);
+        o->SetActive(active);
+        Vec3 p = o->LocalPosition();
+        v.Real("x", p.x);
+        v.Real("y", p.y);
+        v.Real("z", p.z);
+        o->SetLocalPosition(p);
+        if (o->image) {
+            v.Picture("picture", o->image->picture);
+            v.Real("red", o->image->color.r);
+            v.Real("green", o->image->color.g);
+            v.Real("blue", o->image->color.b);
+            v.Real("alpha", o->image->color.a);
+        }
+        if (o->text) v.Text("text", o->text->text);
+        if (o->control) {
+            v.Flag("enabled", o->control->enabled);
+            v.Time("pressedUntil", o->control->pressedUntil);
+        }
+        for (const auto& c : o->Components()) {
+            v.Enter(*o, c.get());
+            bool started = c->Started();
+            v.Started(*c, started);
+            for (const FieldInfo& f : c->Type().fields) {
+                void* a = f.address(*c);
+                const char* n = f.name.c_str();
+                switch (f.kind) {
+                    case FieldKind::Int: v.Int(n, *static_cast<int32_t*>(a)); break;
+                    case FieldKind::Float: v.Real(n, *static_cast<float*>(a)); break;
+                    case FieldKind::Text: v.Text(n, *static_cast<std::string*>(a)); break;
+                    case FieldKind::Object: v.Object(n, *static_cast<ObjectRef*>(a)); break;
+                    case FieldKind::Picture: v.Picture(n, *static_cast<PictureRef*>(a)); break;
+                    case FieldKind::Sound: v.Sound(n, *static_cast<SoundRef*>(a)); break;
+                    case FieldKind::ObjectList: {
+                        auto& list = *static_cast<std::vector<ObjectRef>*>(a);
+                        v.List(n, list);
+                        for (auto& e : list) v.Object(n, e);
+                        break;
+                    }
+                    case FieldKind::PictureList: {
+                        auto& list = *static_cast<std::vector<PictureRef>*>(a);
+                        v.List(n, list);
+                        for (auto& e : list) v.Picture(n, e);
+                        break;
+                    }
+                    case FieldKind::IntList: {
+                        auto& list = *static_cast<std::vector<int32_t>*>(a);
+                        v.List(n, list);
+                        for (auto& e : list) v.Int(n, e);
+                        break;
+                    }
+                }
+            }
+        }
+    }
+    v.Enter(nullptr, nullptr);
+    v.List("calls", calls);
+    for (auto& call : calls) {
+        auto target = call.target.lock();
+        int32_t index = target && census.componentIndex.count(target.get()) ? census.componentIndex.at(target.get()) : -1;
+        v.Int("call.component", index);
+        if (index >= 0 && static_cast<size_t>(index) < census.components.size())
+            call.target = census.components[static_cast<size_t>(index)]->weak_from_this();
+        v.Int("call.operation", call.operation);
+        v.Time("call.due", call.due);
+    }
+    v.List("store", store);
+    for (auto& [key, value] : store) {
+        v.Text("store.key", key);
+        v.Int(key.c_str(), value);
+    }
+}
+
+// Writes the compared part and the exact times.
+class Writer {
+public:
+    Writer(const Census& census, double now, std::string& key, std::string& exact)
+        : census_(census), now_(now), key_(key), exact_(exact) {}
+    void Enter(const GameObject*, const Component*) {}
+    void Enter(const GameObject&, const Component*) {}
+    void Flag(const char*, bool& b) { key_.push_back(b ? 1 : 0); }
+    void Started(Component&, bool& b) { Flag("", b); }
+    void Int(const char*, int32_t& i) { Raw(key_, i); }
+    void Real(const char*, float& f) { Raw(key_, f); }
+    void Text(const char*, std::string& s) {
+        Raw(key_, static_cast<uint32_t>(s.size()));
+        key_ += s;
+    }
+    void Picture(const char* n, PictureRef& p) {
+        std::string path = p ? p->path : std::string();
+        Text(n, path);
+    }
+    void Sound(const char* n, SoundRef& s) {
+        std::string path = s ? s->path : std::string();
+        Text(n, path);
+    }
+    void Object(const char*, ObjectRef& r) {
+        auto it = census_.objectIndex.find(r.get());
+        Raw(key_, it == census_.objectIndex.end() ? int32_t{-1} : it->second);
+    }
+    /// An absolute time: compared as microseconds still to go (-1 once past), kept exactly.
+    void Time(const char*, double& t) {
+        int64_t left = t <= now_ ? -1 : std::llround((t - now_) * 1e6);
+        Raw(key_, left);
+        Raw(exact_, t);
+    }
+    template <class L>
+    void List(const char*, L& list) {
+        Raw(key_, static_cast<uint32_t>(list.size()));
+    }
+
+private:
+    template <class T>
+    static void Raw(std::string& out, const T& v) {
+        char bytes[sizeof(T)];
+        std::memcpy(bytes, &v, sizeof(T));
+        out.append(bytes, sizeof(T));
+    }
+    const Census& census_;
+    double now_;
+    std::string& key_;
+    std::string& exact_;
+};
+
+// Reads a snapshot back into a world of the same shape.
+class Reader {
+public:
+    Reader(World& world, const Census& census, const std::string& key, const std::string& exact)
+        : world_(world), census_(census), key_(key), exact_(exact) {}
+    void Enter(const GameObject*, const Component*) {}
+    void Enter(const GameObject&, const Component*) {}
+    void Flag(const char*, bool& b) { b = Take<char>(key_, keyAt_) != 0; }
+    /// Components the snapshot had started but the world has not: their scene start
+    /// must run (the caller does it, then reads again).
+    void Started(Component& c, bool& b) {
+        Flag("", b);
+        if (b && !c.Started()) {
+            toStart.push_back(&c);
+            b = false;
+        }
+        c.RestoreStarted(b);
+    }
+    void Int(const char*, int32_t& i) { i = Take<int32_t>(key_, keyAt_); }
+    void Real(const char*, float& f) { f = Take<float>(key_, keyAt_); }
+    void Text(const char*, std::string& s) {
+        auto n = Take<uint32_t>(key_, keyAt_);
+        Need(key_, keyAt_, n);
+        s.assign(key_, keyAt_, n);
+        keyAt_ += n;
+    }
+    void Picture(const char* n, PictureRef& p) {
+        std::string path;
+        Text(n, path);
+        p = path.empty() ? nullptr : world_.Pictures().Get(path);
+    }
+    void Sound(const char* n, SoundRef& s) {
+        std::string path;
+        Text(n, path);
+        s = path.empty() ? nullptr : world_.Sounds().Get(path);
+    }
+    void Object(const char*, ObjectRef& r) {
+        auto i = Take<int32_t>(key_, keyAt_);
+        r = i >= 0 && static_cast<size_t>(i) < census_.objects.size() ? ObjectRef(census_.objects[static_cast<size_t>(i)])
+                                                                      : ObjectRef();
+    }
+    void Time(const char*, double& t) {
+        (void)Take<int64_t>(key_, keyAt_);
+        t = Take<double>(exact_, exactAt_);
+    }
+    template <class L>
+    void List(const char*, L& list) {
+        list.resize(Take<uint32_t>(key_, keyAt_));
+    }
+    World::Clockwork Clock() {
+        World::Clockwork c;
+        c.now = Take<double>(exact_, exactAt_);
+        c.pressEnds = Take<double>(exact_, exactAt_);
+        c.frames = Take<uint64_t>(exact_, exactAt_);
+        return c;
+    }
+
+    std::vector<Component*> toStart;
+
+private:
+    static void Need(const std::string& s, size_t at, size_t n) {
+        if (at + n > s.size()) throw SnapshotMismatch("the snapshot does not fit the world's objects");
+    }
+    template <class T>
+    static T Take(const std::string& s, size_t& at) {
+        Need(s, at, sizeof(T));
+        T v;
+        std::memcpy(&v, s.data() + at, sizeof(T));
+        at += sizeof(T);
+        return v;
+    }
+    World& world_;
+    const Census& census_;
+    const std::string& key_;
+    const std::string& exact_;
+    size_t keyAt_ = 0, exactAt_ = 0;
+};
+
+// Writes "Path: what = value" lines.
+class Describer {
+public:
+    explicit Describer(double now) : now_(now) {}
+    void Enter(const GameObject* o, const Component* c) {
+        where_ = o ? o->Path() + ": " : std::string();
+        if (c) where_ += c->Type().name + ".";
+    }
+    void Enter(const GameObject& o, const Component* c) { Enter(&o, c); }
+    void Flag(const char* n, bool& b) { Line(n, b ? "1" : "0"); }
+    void Started(Component&, bool& b) { Flag("started", b); }
+    void Int(const char* n, int32_t& i) { Line(n, std::to_string(i)); }
+    void Real(const char* n, float& f) { Line(n, std::to_string(f)); }
+    void Text(const char* n, std::string& s) { Line(n, "\"" + s + "\""); }
+    void Picture(const char* n, PictureRef& p) { Line(n, p ? p->path : "none"); }
+    void Sound(const char* n, SoundRef& s) { Line(n, s ? s->path : "none"); }
+    void Object(const char* n, ObjectRef& r) { Line(n, r ? r->Path() : "none"); }
+    void Time(const char* n, double& t) { Line(n, t <= now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
+    template <class L>
+    void List(const char* n, L& list) {
+        Line(std::string(n) + ".size", std::to_string(list.size()));
+    }
+    std::vector<std::string> lines;
+
+private:
+    void Line(const std::string& n, const std::string& value) { lines.push_back(where_ + n + " = " + value); }
+    double now_;
+    std::string where_;
+};
+
+}  // namespace
+
+Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
+    Census census(world);
+    Snapshot s;
+    s.scene_ = world.SceneName();
+    s.shape_ = census.shape;
+    auto calls = world.Calls().PendingCalls();
+    PrefEntries entries = store.Entries();
+    World::Clockwork clock = world.ReadClockwork();
+    Writer w(census, clock.now, s.key_, s.exact_);
+    Walk(census, w, calls, entries);
+    s.exact_.append(reinterpret_cast<const char*>(&clock.now), sizeof clock.now);
+    s.exact_.append(reinterpret_cast<const char*>(&clock.pressEnds), sizeof clock.pressEnds);
+    s.exact_.append(reinterpret_cast<const char*>(&clock.frames), sizeof clock.frames);
+    s.hash_ = Fnv(s.key_) ^ (census.shape * 31) ^ Fnv(s.scene_);
+    return s;
+}
+
+void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
+    if (world.SceneName() != snapshot.scene_ || Census(world).shape != snapshot.shape_) {
+        if (!world.LoadSceneNow(snapshot.scene_))
+            throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
+        if (Census(world).shape != snapshot.shape_)
+            throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
+    }
+    Census census(world);
+    std::vector<Scheduler::PendingCall> calls;
+    PrefEntries entries;
+    std::vector<Component*> toStart;
+    {
+        Reader r(world, census, snapshot.key_, snapshot.exact_);
+        Walk(census, r, calls, entries);
+        toStart = r.toStart;
+    }
+    if (!toStart.empty()) {
+        // A scene start sets up links and may change anything; it runs on the restored
+        // state, as it did when it first ran, and then everything is read again.
+        store.Assign(entries);
+        for (Component* c : toStart) {
+            c->RestoreStarted(true);
+            c->OnStart();
+        }
+        calls.clear();
+        entries.clear();
+    }
+    Reader r(world, census, snapshot.key_, snapshot.exact_);
+    Walk(census, r, calls, entries);
+    store.Assign(entries);
+    world.Calls().ReplaceCalls(calls);
+    world.RestoreClockwork(r.Clock());
+}
+
+std::vector<std::string> DescribeState(World& world, const MemoryPrefs& store) {
+    Census census(world);
+    auto calls = world.Calls().PendingCalls();
+    PrefEntries entries = store.Entries();
+    Describer d(world.Now());
+    Walk(census, d, calls, entries);
+    return std::move(d.lines);
+}
+
+}  // namespace hl::play

@@ -1,0 +1,58 @@
+#pragma once
+// The whole state of a world between frames, to hash, compare and put back exactly:
+// every registered field of every component and whether its scene start has run, each
+// object's active flag, position, picture, colour, text and control, the pending delayed
+// calls, the world's time and the store.
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+#include "platform/play/memory_prefs.h"
+
+namespace hl::play {
+
+class Snapshot {
+public:
+    /// Equal snapshots are the same game state: the same scene and objects, the same
+    /// values, the same calls due after the same delays, the same store. Absolute times
+    /// are left out (two ways to one state take different times), so a control's press
+    /// that is over counts the same whenever it ended.
+    bool operator==(const Snapshot& o) const { return scene_ == o.scene_ && shape_ == o.shape_ && key_ == o.key_; }
+    /// A 64-bit hash of what equality compares.
+    uint64_t Hash() const { return hash_; }
+    /// The scene it was taken in.
+    const std::string& Scene() const { return scene_; }
+    /// Bytes held (its compared part and its exact times), for sizing searches.
+    size_t Bytes() const { return key_.size() + exact_.size() + scene_.size(); }
+
+private:
+    friend Snapshot TakeSnapshot(World& world, const MemoryPrefs& store);
+    friend void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot);
+    std::string scene_;
+    uint64_t shape_ = 0;   ///< hash of every object's path, in tree order
+    std::string key_;      ///< the compared state, encoded
+    std::string exact_;    ///< absolute times, for putting back exactly
+    uint64_t hash_ = 0;
+};
+
+/// A world that cannot take a snapshot: its scene, loaded again, holds other objects or
+/// holds them in another order (objects kept across scenes go first once they are kept).
+struct SnapshotMismatch : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The world's state now. Take it between frames (after RunFrame returns).
+Snapshot TakeSnapshot(World& world, const MemoryPrefs& store);
+
+/// Puts `snapshot` back into `world` and `store`, so the world plays on exactly as the
+/// one it was taken from. A world on another scene (or with other objects) first loads
+/// the snapshot's scene and runs the scene start of every component that had started.
+/// Throws SnapshotMismatch when the world cannot hold the snapshot's objects.
+void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot);
+
+/// The state as text, one "what = value" line each, for messages when snapshots differ.
+std::vector<std::string> DescribeState(World& world, const MemoryPrefs& store);
+
+}  // namespace hl::play
