@@ -13,6 +13,7 @@
 
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
+#include "tools/solver/settle.h"
 #include "tools/solver/unseen_state.h"
 
 namespace solver {
@@ -137,12 +138,12 @@ public:
                 game_.Tap(c);
                 // A quit at any frame of what the tap set going saves the store of that frame.
                 int frames = 0;
-                for (; game_.world().NeedsFrames() && frames < kSettleBound; ++frames) {
+                for (; Busy(game_.world()) && frames < kSettleBound; ++frames) {
                     hl::PrefEntries now = game_.Store().Entries();
                     if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
                     game_.Frames(1);
                 }
-                if (game_.world().NeedsFrames()) throw std::runtime_error("it has not settled after a minute");
+                if (Busy(game_.world())) throw std::runtime_error("it has not settled after a minute");
                 Finish(step);
             } catch (const std::exception& e) {
                 step.fault = e.what();
@@ -163,7 +164,7 @@ public:
                     const Control* c = FindControl(game_.Controls(), op);
                     if (!c) throw std::runtime_error("no control to tap for " + op);
                     game_.Tap(*c);
-                    if (!game_.Settle(kSettleBound).calm) throw std::runtime_error("it has not settled after a minute");
+                    if (!SettleCalm(game_, kSettleBound)) throw std::runtime_error("it has not settled after a minute");
                 }
                 Finish(step);
             } catch (const std::exception& e) {
@@ -199,6 +200,7 @@ private:
     void Forget(hl::World& world) {
         locks_->Reset(world);
         unseen_->Reset(world);
+        ResetTreePhase(world);
     }
 
     void Finish(Step& step) {
@@ -221,6 +223,7 @@ private:
         // Locks are not saved: a continued game has them as a new game does.
         LockState(continued_.world()).Reset(continued_.world());
         unseen_->Reset(continued_.world());
+        ResetTreePhase(continued_.world());
         std::pair<Snapshot, std::string> s{continued_.Snap(), ViewShown(continued_.world())};
         restarts_.Add(key, s.first, s.second);
         return s;
@@ -239,7 +242,7 @@ private:
         const Control* c = FindControl(controls, operation);
         if (!c) throw std::runtime_error("no reachable control for " + operation + " on " + game.world().SceneName());
         game.Tap(*c);
-        if (!game.Settle(kSettleBound * 10).calm) throw std::runtime_error(operation + " has not settled");
+        if (!SettleCalm(game, kSettleBound * 10)) throw std::runtime_error(operation + " has not settled");
     }
 
     Game game_;

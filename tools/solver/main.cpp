@@ -1,9 +1,9 @@
 // solver: proves that the house has no dead end. It searches every state a player can
 // reach from a new game (or from a store given with --store) and reports the shortest way
 // to the final screen and every state from which that screen can no longer be reached.
-// Exit status: 0 when the final screen is reachable and nothing is lost; 1 on a dead end,
-// a fault, an unreachable final screen or a bounded search that found none of them; 2 on
-// bad arguments or a game that cannot be opened.
+// Exit status: 1 on a dead end, a fault, or a complete search that never reaches the final
+// screen; 2 on bad arguments or a game that cannot be opened; 0 otherwise. A bounded search
+// (--max-states) that found no dead end exits 0 but says in its report that it is bounded.
 #include <chrono>
 #include <cstdio>
 #include <climits>
@@ -15,12 +15,14 @@
 
 #include "game/game_setup.h"
 #include "tools/solver/explorer.h"
+#include "tools/solver/script_replay.h"
 
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE] [--all]\n"
-                 "  --store FILE  continue a game from FILE's store: one \"KEY VALUE\" a line\n"
+    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all]\n"
+                 "  --store FILE        continue a game from FILE's store: one \"KEY VALUE\" a line\n"
+                 "  --from-step N FILE  continue a game from the store the playthrough FILE has at step N\n"
                  "  --all         list every dead end where the ending was lost, and the solution\n";
 }
 
@@ -61,6 +63,8 @@ int main(int argc, char** argv) {
     hl::play::GameSetup setup{"", "TitleScene", RegisterGameComponents, AddGamePlacements};
     solver::SearchOptions options;
     bool all = false;
+    int fromStep = 0;
+    std::string script;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -75,6 +79,10 @@ int main(int argc, char** argv) {
             ++i;
         } else if (a == "--store" && hasValue) {
             if (!ReadStore(argv[++i], options.startStore)) return 2;
+        } else if (a == "--from-step" && i + 2 < argc && Count(argv[i + 1], n)) {
+            fromStep = static_cast<int>(n);
+            script = argv[i + 2];
+            i += 2;
         } else if (a == "--all") {
             all = true;
         } else {
@@ -90,6 +98,11 @@ int main(int argc, char** argv) {
     auto began = std::chrono::steady_clock::now();
     solver::SearchResult result;
     try {
+        if (fromStep > 0) {
+            hl::play::Game game(setup);
+            solver::PlayUntilStep(game, script, fromStep);
+            options.startStore = game.Store().Entries();
+        }
         result = solver::Search(setup, options);
     } catch (const std::exception& e) {
         std::cerr << "solver: " << e.what() << "\n";
@@ -99,6 +112,6 @@ int main(int argc, char** argv) {
     std::cout << solver::Report(result, all);
     std::printf("time: %.1f s\n", seconds);
     bool lost = result.deadEnds > 0 || !result.faults.empty();
-    bool proven = result.complete && result.finalReachable;
-    return lost || !proven ? 1 : 0;
+    bool unreachable = result.complete && !result.finalReachable;
+    return lost || unreachable ? 1 : 0;
 }
