@@ -10,6 +10,7 @@
 #include "platform/core/back_key.h"
 #include "platform/core/field_text.h"
 #include "platform/core/layout.h"
+#include "platform/play/controls.h"
 
 namespace hl::app {
 namespace {
@@ -53,8 +54,6 @@ bool SameValue(const std::string& actual, const std::string& wanted) {
     return actual == wanted;
 }
 
-const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
 class Runner {
 public:
     Runner(ScriptHost& host) : host_(host) {}
@@ -97,16 +96,9 @@ Component& Runner::FieldOwner(const std::string& fieldPath, std::string& field) 
 }
 
 void Runner::TapObject(const GameObject& target) {
-    if (!target.IsShown()) throw Failure{"it is hidden"};
-    Rect spot;
-    for (const auto& item : world().Layout())
-        if (item.object == &target) spot = item.Visible().Intersect(kCanvas);
-    if (spot.Empty()) throw Failure{"it is not on screen"};
-    HitResult hit = world().HitTest({spot.cx, spot.cy});
-    if (hit.byOverlay) throw Failure{"taken by an overlay"};
-    if (!hit.object) throw Failure{"it does not take taps"};
-    if (hit.object != &target) throw Failure{"taken by " + hit.object->Name()};
-    world().QueueTap({spot.cx, spot.cy});
+    Vec2 point;
+    if (std::string why = play::AimAt(world(), target, point); !why.empty()) throw Failure{why};
+    world().QueueTap(point);
     host_.Frame();
 }
 
@@ -143,8 +135,8 @@ void Runner::Tap(const ScriptCommand& c) {
         const GameObject& o = *it->object;
         if (!boundThere(o)) continue;
         if (!first) first = &o;
-        Rect spot = it->Visible().Intersect(kCanvas);
-        if (!spot.Empty() && world().HitTest({spot.cx, spot.cy}).object == &o) return TapObject(o);
+        Vec2 point;
+        if (play::AimAt(world(), o, point).empty()) return TapObject(o);
     }
     if (!first) throw Failure{"no shown control is bound to " + type + "." + op};
     TapObject(*first);

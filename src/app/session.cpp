@@ -5,6 +5,7 @@
 
 #include "app/demo_switch.h"
 #include "game/game_setup.h"
+#include "platform/play/world_maker.h"
 
 namespace hl::app {
 
@@ -52,10 +53,9 @@ void Session::EndWorld() {
 
 bool Session::Start() {
     EndWorld();
-    world_ = std::make_unique<World>(services_, assetDir_);
-    loader_ = std::make_unique<SceneLoader>(registry_, world_->Pictures(), world_->Sounds(), assetDir_ + "/scenes");
-    AddGamePlacements(*loader_);
-    world_->SetSceneSource(loader_->Source());
+    auto made = play::MakeWorld(services_, assetDir_, registry_, AddGamePlacements);
+    world_ = std::move(made.world);
+    loader_ = std::move(made.loader);
     if (onWorldMade) onWorldMade(*world_);
     return world_->LoadSceneNow(startScene_);
 }

@@ -8,6 +8,8 @@
 #include "game/game_setup.h"
 #include "platform/core/clock.h"
 #include "platform/core/layout.h"
+#include "platform/play/controls.h"
+#include "platform/play/world_maker.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/store/pref_store.h"
 #include "support/test_world.h"
@@ -18,11 +20,10 @@ struct ShippedWorld {
     ShippedWorld() {
         RegisterGameComponents(registry);
         Services s{store.get(), &sound, &browser, &log, &clock};
-        world = std::make_unique<World>(s, SourceDir() + "/assets");
+        auto made = play::MakeWorld(s, SourceDir() + "/assets", registry, AddGamePlacements);
+        world = std::move(made.world);
+        loader = std::move(made.loader);
         world->strictErrors = true;
-        loader = std::make_unique<SceneLoader>(registry, world->Pictures(), world->Sounds(), SourceDir() + "/assets/scenes");
-        AddGamePlacements(*loader);
-        world->SetSceneSource(loader->Source());
     }
     void Frames(int n) {
         for (int i = 0; i < n; ++i) world->RunFrame();
@@ -31,13 +32,12 @@ struct ShippedWorld {
     bool Tap(const std::string& name) {
         for (const auto& item : world->Layout()) {
             if (item.object->Name() != name) continue;
-            Rect r = item.Visible();
-            auto hit = world->HitTest({r.cx, r.cy});
-            if (hit.object != item.object) {
-                ADD_FAILURE() << "tap on " << name << " taken by " << (hit.object ? hit.object->Name() : "nothing");
+            Vec2 point;
+            if (std::string why = play::AimAt(*world, *item.object, point); !why.empty()) {
+                ADD_FAILURE() << "tap on " << name << ": " << why;
                 return false;
             }
-            world->QueueTap({r.cx, r.cy});
+            world->QueueTap(point);
             world->RunFrame();
             return true;
         }

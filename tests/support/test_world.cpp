@@ -9,6 +9,8 @@
 #include <yaml-cpp/yaml.h>
 
 #include "game/game_setup.h"
+#include "platform/play/controls.h"
+#include "platform/play/world_maker.h"
 
 namespace hl::test {
 namespace fs = std::filesystem;
@@ -25,11 +27,10 @@ TestWorld::TestWorld() {
     services.browser = &browser;
     services.log = &log;
     services.clock = &clock;
-    world = std::make_unique<World>(services, root_);
+    auto made = play::MakeWorld(services, root_, registry, AddGamePlacements);
+    world = std::move(made.world);
+    loader = std::move(made.loader);
     world->strictErrors = true;
-    loader = std::make_unique<SceneLoader>(registry, world->Pictures(), world->Sounds(), root_ + "/scenes");
-    AddGamePlacements(*loader);
-    world->SetSceneSource(loader->Source());
 }
 
 TestWorld::~TestWorld() {
@@ -221,18 +222,12 @@ std::vector<std::string> TestWorld::Problems(const std::string& yaml, const std:
 bool TestWorld::Tap(const std::string& objectName) {
     for (const auto& item : world->Layout()) {
         if (item.object->Name() != objectName) continue;
-        Rect r = item.Visible();
-        if (r.Empty()) {
-            ADD_FAILURE() << "tap on \"" << objectName << "\": it has no visible rect";
+        Vec2 point;
+        if (std::string why = play::AimAt(*world, *item.object, point); !why.empty()) {
+            ADD_FAILURE() << "tap on \"" << objectName << "\": " << why;
             return false;
         }
-        HitResult hit = world->HitTest({r.cx, r.cy});
-        if (hit.object != item.object) {
-            ADD_FAILURE() << "tap on \"" << objectName << "\" would be taken by "
-                          << (hit.object ? "\"" + hit.object->Name() + "\"" : std::string("nothing"));
-            return false;
-        }
-        TapAt(r.cx, r.cy);
+        TapAt(point.x, point.y);
         return true;
     }
     ADD_FAILURE() << "tap on \"" << objectName << "\": it is not shown";

@@ -201,10 +201,9 @@ void World::UpdateMusic() {
 
 std::vector<LayoutItem> World::Layout() const { return LayOut(roots_); }
 
-HitResult World::HitTest(Vec2 p) const {
+HitResult World::HitTest(Vec2 p, const std::vector<LayoutItem>& items) const {
     for (const Overlay* o : overlays_)
         if (o->Covers(p)) return {nullptr, false, true};
-    auto items = Layout();
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
         const GameObject& o = *it->object;
         if (!o.image && !o.control) continue;

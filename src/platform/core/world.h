@@ -109,7 +109,10 @@ public:
     // Geometry.
     std::vector<LayoutItem> Layout() const;
     /// The object that a tap at `p` would meet, without running anything.
-    HitResult HitTest(Vec2 p) const;
+    HitResult HitTest(Vec2 p) const { return HitTest(p, Layout()); }
+    /// The same on a layout of this world taken since the last change, for callers that
+    /// test many points of one frame (laying out is the costly part).
+    HitResult HitTest(Vec2 p, const std::vector<LayoutItem>& layout) const;
 
     // Services.
     PrefStore& Store() const { return *services_.store; }

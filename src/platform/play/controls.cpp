@@ -11,8 +11,8 @@ Rect VisibleCanvas() { return {0, 0, kCanvasWidth, kCanvasHeight}; }
 
 namespace {
 
-bool Wins(const World& world, const GameObject& o, Vec2 p) {
-    HitResult hit = world.HitTest(p);
+bool Wins(const World& world, const std::vector<LayoutItem>& layout, const GameObject& o, Vec2 p) {
+    HitResult hit = world.HitTest(p, layout);
     return hit.object == &o && hit.ranControl;
 }
 
@@ -29,15 +29,16 @@ std::vector<Control> ReachableControls(const World& world) {
     constexpr int kGrid = 5;
     std::vector<Control> out;
     std::map<std::string, int> seen;
+    const auto layout = world.Layout();
     for (const ControlReach& r : ReachOfControls(world, nullptr, VisibleCanvas())) {
         Rect area = r.visible.Intersect(VisibleCanvas());
         if (area.Empty()) continue;
         std::optional<Vec2> point;
-        if (Wins(world, *r.object, {area.cx, area.cy})) point = Vec2{area.cx, area.cy};
+        if (Wins(world, layout, *r.object, {area.cx, area.cy})) point = Vec2{area.cx, area.cy};
         for (int i = 0; !point && i < kGrid * kGrid; ++i) {
             Vec2 p{area.Left() + area.w * (static_cast<float>(i % kGrid) + 0.5f) / kGrid,
                    area.Bottom() + area.h * (static_cast<float>(i / kGrid) + 0.5f) / kGrid};
-            if (Wins(world, *r.object, p)) point = p;
+            if (Wins(world, layout, *r.object, p)) point = p;
         }
         if (!point) continue;
         std::string id = r.object->Path();
@@ -50,10 +51,11 @@ std::vector<Control> ReachableControls(const World& world) {
 std::string AimAt(const World& world, const GameObject& target, Vec2& point) {
     if (!target.IsShown()) return "it is hidden";
     Rect spot;
-    for (const auto& item : world.Layout())
+    const auto layout = world.Layout();
+    for (const auto& item : layout)
         if (item.object == &target) spot = item.Visible().Intersect(VisibleCanvas());
     if (spot.Empty()) return "it is not on screen";
-    HitResult hit = world.HitTest({spot.cx, spot.cy});
+    HitResult hit = world.HitTest({spot.cx, spot.cy}, layout);
     if (hit.byOverlay) return "taken by an overlay";
     if (!hit.object) return "it does not take taps";
     if (hit.object != &target) return "taken by " + hit.object->Name();

@@ -29,6 +29,15 @@ void Game::Open() {
     Settle();
 }
 
+void Game::Restore(const Snapshot& snapshot) {
+    try {
+        RestoreSnapshot(*made_.world, store_, snapshot);
+    } catch (const SnapshotMismatch&) {
+        Open();
+        RestoreSnapshot(*made_.world, store_, snapshot);
+    }
+}
+
 void Game::Restart() {
     store_.Flush();
     Open();
@@ -52,24 +61,29 @@ std::string Game::TapObject(const GameObject& object) {
     return why;
 }
 
+void Game::RunFrame() {
+    made_.world->RunFrame();
+    if (afterFrame) afterFrame(*made_.world);
+}
+
 void Game::TapAt(Vec2 point) {
     made_.world->QueueTap(point);
-    made_.world->RunFrame();
+    RunFrame();
 }
 
 void Game::PressBack() {
     PressBackKey(*made_.world);
-    made_.world->RunFrame();
+    RunFrame();
 }
 
 void Game::Frames(int n) {
-    for (int i = 0; i < n; ++i) made_.world->RunFrame();
+    for (int i = 0; i < n; ++i) RunFrame();
 }
 
 Settled Game::Settle(int maxFrames) {
     Settled s;
     while (s.frames < maxFrames && made_.world->NeedsFrames()) {
-        made_.world->RunFrame();
+        RunFrame();
         ++s.frames;
     }
     s.calm = !made_.world->NeedsFrames();

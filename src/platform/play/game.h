@@ -9,7 +9,7 @@
 //   game.Tap(c);  game.Settle();          // one player action
 //   Snapshot s = game.Snap();             // s.Hash(), s == t, s.Bytes()
 //   game.Restore(s);                      // back to exactly that state
-//   game.Restart();                       // quit and continue on the same store
+//   game.Restart();                       // quit and reopen (the title) on the same store
 //   game.PressBack();                     // the back key
 #include <functional>
 #include <memory>
@@ -85,10 +85,17 @@ public:
     /// animating, no press showing, no scene start waiting) or `maxFrames` have run.
     Settled Settle(int maxFrames = kSettleFrames);
 
+    /// Runs after every frame the game runs (taps, waits, settles, not restarts), for
+    /// checks that watch time pass, such as how long something stays shown.
+    std::function<void(World&)> afterFrame;
+
     /// The whole state now (see snapshot.h); take it between frames.
     Snapshot Snap() { return TakeSnapshot(*made_.world, store_); }
-    /// Puts the state back exactly, loading its scene first when another is shown.
-    void Restore(const Snapshot& snapshot) { RestoreSnapshot(*made_.world, store_, snapshot); }
+    /// Puts the state back exactly, loading its scene first when another is shown. When
+    /// this world cannot hold it (its objects kept across scenes stand elsewhere), a new
+    /// world opens on the start scene and takes it; throws SnapshotMismatch when that
+    /// cannot either (a snapshot of another game).
+    void Restore(const Snapshot& snapshot);
     /// The state as text lines, for messages.
     std::vector<std::string> Describe() { return DescribeState(*made_.world, store_); }
 
@@ -100,6 +107,7 @@ public:
 private:
     void Open();
     void EndWorld();
+    void RunFrame();
     GameSetup setup_;
     ComponentRegistry registry_;
     MemoryPrefs store_;

@@ -156,7 +156,7 @@ public:
     }
     /// An absolute time: compared as microseconds still to go (-1 once past), kept exactly.
     void Time(const char*, double& t) {
-        int64_t left = t < now_ ? -1 : std::llround((t - now_) * 1e6);
+        int64_t left = t <= now_ ? -1 : std::llround((t - now_) * 1e6);
         Raw(key_, left);
         Raw(exact_, t);
     }
@@ -239,7 +239,7 @@ public:
 
 private:
     static void Need(const std::string& s, size_t at, size_t n) {
-        if (at + n > s.size()) throw std::runtime_error("snapshot does not fit the world's objects");
+        if (at + n > s.size()) throw SnapshotMismatch("the snapshot does not fit the world's objects");
     }
     template <class T>
     static T Take(const std::string& s, size_t& at) {
@@ -273,7 +273,7 @@ public:
     void Picture(const char* n, PictureRef& p) { Line(n, p ? p->path : "none"); }
     void Sound(const char* n, SoundRef& s) { Line(n, s ? s->path : "none"); }
     void Object(const char* n, ObjectRef& r) { Line(n, r ? r->Path() : "none"); }
-    void Time(const char* n, double& t) { Line(n, t < now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
+    void Time(const char* n, double& t) { Line(n, t <= now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
     template <class L>
     void List(const char* n, L& list) {
         Line(std::string(n) + ".size", std::to_string(list.size()));
@@ -308,9 +308,9 @@ Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
     if (world.SceneName() != snapshot.scene_ || Census(world).shape != snapshot.shape_) {
         if (!world.LoadSceneNow(snapshot.scene_))
-            throw std::runtime_error("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
+            throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
         if (Census(world).shape != snapshot.shape_)
-            throw std::runtime_error("the scene \"" + snapshot.scene_ + "\" no longer holds the snapshot's objects");
+            throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
     }
     Census census(world);
     std::vector<Scheduler::PendingCall> calls;

@@ -4,6 +4,7 @@
 // object's active flag, position, picture, colour, text and control, the pending delayed
 // calls, the world's time and the store.
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -36,13 +37,19 @@ private:
     uint64_t hash_ = 0;
 };
 
+/// A world that cannot take a snapshot: its scene, loaded again, holds other objects or
+/// holds them in another order (objects kept across scenes go first once they are kept).
+struct SnapshotMismatch : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
 /// The world's state now. Take it between frames (after RunFrame returns).
 Snapshot TakeSnapshot(World& world, const MemoryPrefs& store);
 
 /// Puts `snapshot` back into `world` and `store`, so the world plays on exactly as the
 /// one it was taken from. A world on another scene (or with other objects) first loads
 /// the snapshot's scene and runs the scene start of every component that had started.
-/// Throws std::runtime_error when the world cannot hold the snapshot's objects.
+/// Throws SnapshotMismatch when the world cannot hold the snapshot's objects.
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot);
 
 /// The state as text, one "what = value" line each, for messages when snapshots differ.

@@ -45,7 +45,8 @@ std::string ControlReach::Problem() const {
 
 std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* within, Rect area) {
     std::vector<ControlReach> out;
-    for (const LayoutItem& item : world.Layout()) {
+    const auto layout = world.Layout();
+    for (const LayoutItem& item : layout) {
         const GameObject& o = *item.object;
         if (!o.control || !o.control->enabled || o.control->bindings.empty()) continue;
         if (within && !Under(o, *within)) continue;
@@ -56,9 +57,13 @@ std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* 
         r.wideEnough = r.visible.w >= kMinControlSide && r.visible.h >= kMinControlSide;
         r.inside = r.rect.Left() >= area.Left() && r.rect.Right() <= area.Right() && r.rect.Bottom() >= area.Bottom() &&
                    r.rect.Top() <= area.Top();
-        HitResult hit = world.HitTest({r.visible.cx, r.visible.cy});
-        r.winsHitTest = hit.object == &o && hit.ranControl;
-        r.takenBy = r.winsHitTest ? nullptr : hit.object;
+        // A control wholly outside the area (another view of a board) is not tapped
+        // there, so its hit test, the costly part, is skipped.
+        if (!r.visible.Intersect(area).Empty()) {
+            HitResult hit = world.HitTest({r.visible.cx, r.visible.cy}, layout);
+            r.winsHitTest = hit.object == &o && hit.ranControl;
+            r.takenBy = r.winsHitTest ? nullptr : hit.object;
+        }
         out.push_back(r);
     }
     return out;

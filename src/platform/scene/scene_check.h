@@ -35,7 +35,8 @@ struct ControlReach {
 };
 
 /// Every shown, enabled, bound control under `within` (or in the whole scene when null),
-/// judged against `area`, the canvas rect it is meant to be seen in.
+/// judged against `area`, the canvas rect it is meant to be seen in. One wholly outside
+/// `area` is not hit-tested: it counts as not winning, taken by nothing.
 std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* within, Rect area);
 
 }  // namespace hl

@@ -25,6 +25,28 @@ TEST(PlayGame, OpensTheTitleSettledWithControlsToTap) {
     }
 }
 
+TEST(PlayGame, TheSameStateLaterIsTheSameSnapshot) {
+    play::Game game(Shipped());
+    ASSERT_TRUE(game.Tap("NewGameButton"));
+    game.Settle();
+    play::Snapshot before = game.Snap();
+    game.Frames(600);  // ten seconds pass; presses ended long ago either way
+    play::Snapshot after = game.Snap();
+    EXPECT_TRUE(before == after);
+    EXPECT_EQ(before.Hash(), after.Hash());
+    // Each control tried from the same state: the room's hotspots change it (an empty
+    // inventory slot does not), and the state comes back.
+    size_t changed = 0, controls = game.Controls().size();
+    for (const auto& c : game.Controls()) {
+        ASSERT_TRUE(game.Tap(c.id)) << c.id;
+        game.Settle();
+        if (!(game.Snap() == before)) ++changed;
+        game.Restore(before);
+        ASSERT_TRUE(game.Snap() == before) << "after " << c.id;
+    }
+    EXPECT_GE(changed * 2, controls);
+}
+
 TEST(PlayGame, AMissingSceneIsAnErrorNamingIt) {
     auto setup = Shipped();
     setup.startScene = "NoSuchScene";
@@ -36,13 +58,16 @@ TEST(PlayGame, AMissingSceneIsAnErrorNamingIt) {
     }
 }
 
-// Random taps on reachable controls, some settled and some in the middle of things.
+// Random taps on reachable controls, some settled and some in the middle of things, the
+// back key and restarts.
 std::vector<play::Snapshot> PlayOn(play::Game& game, uint32_t seed, int taps) {
     std::mt19937 rng(seed);
     std::vector<play::Snapshot> out;
     for (int i = 0; i < taps; ++i) {
         auto controls = game.Controls();
-        if (controls.empty() || rng() % 16 == 0) {
+        if (rng() % 64 == 0) {
+            game.Restart();
+        } else if (controls.empty() || rng() % 16 == 0) {
             game.PressBack();
         } else {
             game.Tap(controls[rng() % controls.size()]);
@@ -63,8 +88,9 @@ std::string FirstDifference(play::Game& a, play::Game& b) {
 
 TEST(PlayGame, ARestoredSnapshotPlaysOnIdentically) {
     play::Game game(Shipped());
-    // Into the house first, so the taps after the snapshot meet the rooms.
-    PlayOn(game, 7, 40);
+    // A new game, snapshotted while its start still waits on delayed calls.
+    ASSERT_TRUE(game.Tap("NewGameButton"));
+    ASSERT_GT(game.world().Calls().Pending(), 0u);
     play::Snapshot start = game.Snap();
     auto played = PlayOn(game, 11, 400);
 
