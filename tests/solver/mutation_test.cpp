@@ -69,8 +69,8 @@ TEST_P(SolverMutation, ReportsTheDeadEndItsRemedyPrevents) {
     EXPECT_TRUE(r.faults.empty()) << solver::Report(r, false);
 }
 
-INSTANTIATE_TEST_SUITE_P(Remedies, SolverMutation, ::testing::ValuesIn(kMutations), [](const auto& info) {
-    std::string name = info.param.name;
+INSTANTIATE_TEST_SUITE_P(Remedies, SolverMutation, ::testing::ValuesIn(kMutations), [](const auto& param) {
+    std::string name = param.param.name;
     for (char& c : name)
         if (!isalnum(static_cast<unsigned char>(c))) c = '_';
     return name;

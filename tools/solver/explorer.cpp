@@ -404,7 +404,7 @@ std::string Report(const SearchResult& r, bool allDetails) {
     out << "dead ends: " << r.deadEnds << " (" << r.firstDeadEnds.size() << " where the ending was lost)\n";
     out << "faults: " << r.faults.size() << "\n";
     auto trail = [&](const char* what, size_t n, const Trail& t) {
-        out << "\n" << what << " " << n << " (" << t.actions.size() << " actions):\n";
+        out << "\n" << what << " " << n << " (" << t.actions.size() << " actions, ending in " << (t.view.empty() ? "?" : t.view) << "):\n";
         for (size_t i = 0; i < t.actions.size(); ++i) out << "  " << i + 1 << ". " << t.actions[i] << "\n";
     };
     size_t shown = allDetails ? r.firstDeadEnds.size() : std::min<size_t>(r.firstDeadEnds.size(), 10);
