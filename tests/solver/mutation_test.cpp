@@ -23,6 +23,7 @@ struct Mutation {
     const char* remedy;   ///< text of the remedy, removed
     const char* replaced;
     int step;             ///< playthrough step the game is continued at
+    friend void PrintTo(const Mutation& m, std::ostream* out) { *out << m.name; }
 };
 
 // Both overlays are pictures over live spots; without IgnoreTouch they swallow the taps.

@@ -161,7 +161,8 @@ public:
             try {
                 game_.Restore(state);
                 for (const std::string& op : a.operations) {
-                    const Control* c = FindControl(game_.Controls(), op);
+                    std::vector<Control> now = game_.Controls();
+                    const Control* c = FindControl(now, op);
                     if (!c) throw std::runtime_error("no control to tap for " + op);
                     game_.Tap(*c);
                     if (!SettleCalm(game_, kSettleBound)) throw std::runtime_error("it has not settled after a minute");
