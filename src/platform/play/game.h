@@ -85,8 +85,9 @@ public:
     /// animating, no press showing, no scene start waiting) or `maxFrames` have run.
     Settled Settle(int maxFrames = kSettleFrames);
 
-    /// Runs after every frame the game runs (taps, waits, settles, not restarts), for
-    /// checks that watch time pass, such as how long something stays shown.
+    /// Runs after every frame this game runs (taps, waits, settles, and the settling of
+    /// a restart or of a restore into a new world), for checks that watch time pass,
+    /// such as how long something stays shown.
     std::function<void(World&)> afterFrame;
 
     /// The whole state now (see snapshot.h); take it between frames.
