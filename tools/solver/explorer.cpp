@@ -308,43 +308,50 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     for (int i = 1; i < threads; ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
 
     bool bounded = false;
+    // A layer is played a chunk at a time: the successors' snapshots of a whole layer
+    // would not fit in memory.
+    constexpr size_t kChunk = 512;
     while (!frontier.empty()) {
-        std::vector<std::vector<Step>> steps(frontier.size());
-        std::vector<std::string> errors(players.size());
-        auto work = [&](size_t w) {
-            try {
-                for (size_t i = w; i < frontier.size(); i += players.size())
-                    if (!nodes[static_cast<size_t>(frontier[i].first)].goal) steps[i] = players[w]->Expand(frontier[i].second);
-            } catch (const std::exception& e) {
-                errors[w] = e.what();
-            }
-        };
-        std::vector<std::thread> pool;
-        for (size_t w = 1; w < players.size(); ++w) pool.emplace_back(work, w);
-        work(0);
-        for (auto& t : pool) t.join();
-        for (const auto& e : errors)
-            if (!e.empty()) throw std::runtime_error("a state could not be played again: " + e);
-
         std::vector<std::pair<int32_t, Snapshot>> next;
-        for (size_t i = 0; i < frontier.size(); ++i) {
-            int32_t from = frontier[i].first;
-            nodes[static_cast<size_t>(from)].expanded = true;
-            for (Step& s : steps[i]) {
-                if (!s.fault.empty()) {
-                    Trail t = TrailOf(nodes, names, from);
-                    t.actions.push_back(s.action + ": " + s.fault);
-                    result.faults.push_back(std::move(t));
-                    continue;
+        for (size_t first = 0; first < frontier.size(); first += kChunk) {
+            size_t last = std::min(frontier.size(), first + kChunk);
+            std::vector<std::vector<Step>> steps(last - first);
+            std::vector<std::string> errors(players.size());
+            auto work = [&](size_t w) {
+                try {
+                    for (size_t i = first + w; i < last; i += players.size())
+                        if (!nodes[static_cast<size_t>(frontier[i].first)].goal)
+                            steps[i - first] = players[w]->Expand(frontier[i].second);
+                } catch (const std::exception& e) {
+                    errors[w] = e.what();
                 }
-                auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
-                if (fresh) {
-                    const Node& parent = nodes[static_cast<size_t>(from)];
-                    nodes.push_back({from, names.Id(s.action), parent.depth + 1, parent.taps + s.taps, s.goal, false, s.view});
-                    if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
-                    if (!bounded) next.emplace_back(it->second, std::move(*s.state));
+            };
+            std::vector<std::thread> pool;
+            for (size_t w = 1; w < players.size(); ++w) pool.emplace_back(work, w);
+            work(0);
+            for (auto& t : pool) t.join();
+            for (const auto& e : errors)
+                if (!e.empty()) throw std::runtime_error("a state could not be played again: " + e);
+
+            for (size_t i = first; i < last; ++i) {
+                int32_t from = frontier[i].first;
+                nodes[static_cast<size_t>(from)].expanded = true;
+                for (Step& s : steps[i - first]) {
+                    if (!s.fault.empty()) {
+                        Trail t = TrailOf(nodes, names, from);
+                        t.actions.push_back(s.action + ": " + s.fault);
+                        result.faults.push_back(std::move(t));
+                        continue;
+                    }
+                    auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
+                    if (fresh) {
+                        const Node& parent = nodes[static_cast<size_t>(from)];
+                        nodes.push_back({from, names.Id(s.action), parent.depth + 1, parent.taps + s.taps, s.goal, false, s.view});
+                        if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
+                        if (!bounded) next.emplace_back(it->second, std::move(*s.state));
+                    }
+                    edges.emplace_back(from, it->second);
                 }
-                edges.emplace_back(from, it->second);
             }
         }
         frontier = std::move(next);
