@@ -1,0 +1,81 @@
+// The solver catches a gate taken out: each case removes one remedy of the house's
+// content design from a copy of the shipped scenes, continues the game from the store
+// the playthrough has just before the remedy matters, and expects the search to report
+// the dead end that follows, at the start itself.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "game/game_setup.h"
+#include "support/test_world.h"
+#include "tools/solver/explorer.h"
+#include "tools/solver/script_replay.h"
+
+namespace hl::test {
+namespace {
+namespace fs = std::filesystem;
+
+struct Mutation {
+    const char* name;
+    const char* file;     ///< under assets/scenes
+    const char* remedy;   ///< text of the remedy, removed
+    const char* replaced;
+    int step;             ///< playthrough step the game is continued at
+    friend void PrintTo(const Mutation& m, std::ostream* out) { *out << m.name; }
+};
+
+// Both overlays are pictures over live spots; without IgnoreTouch they swallow the taps.
+const Mutation kMutations[] = {
+    {"hearth flames block the pour", "game/overlays.yaml",
+     "    image: pictures/house/DANRO/flames.svg\n    components: {IgnoreTouch: {}}\n",
+     "    image: pictures/house/DANRO/flames.svg\n", 216},
+    {"falling snow blocks the roof", "game/overlays.yaml",
+     "    image: pictures/pieces/snow/falling.svg\n    components: {IgnoreTouch: {}}\n",
+     "    image: pictures/pieces/snow/falling.svg\n", 289},
+};
+
+class SolverMutation : public ::testing::TestWithParam<Mutation> {};
+
+TEST_P(SolverMutation, ReportsTheDeadEndItsRemedyPrevents) {
+    const Mutation& m = GetParam();
+    TestWorld copy;  // for its own temporary folder
+    fs::copy(SourceDir() + "/assets", copy.AssetRoot(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::path file = fs::path(copy.AssetRoot()) / "scenes" / m.file;
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    std::string scene = text.str();
+    auto at = scene.find(m.remedy);
+    ASSERT_NE(at, std::string::npos) << m.file << " no longer holds the remedy";
+    scene.replace(at, std::string(m.remedy).size(), m.replaced);
+    std::ofstream(file, std::ios::trunc) << scene;
+
+    // The store comes from the shipped house, where the playthrough gets that far.
+    play::GameSetup shipped{SourceDir() + "/assets", "TitleScene", RegisterGameComponents, AddGamePlacements};
+    play::GameSetup setup{copy.AssetRoot(), "TitleScene", RegisterGameComponents, AddGamePlacements};
+    solver::SearchOptions options;
+    options.threads = 2;
+    {
+        play::Game game(shipped);
+        solver::PlayUntilStep(game, SourceDir() + "/tests/playthrough/house.script", m.step);
+        options.startStore = game.Store().Entries();
+    }
+    solver::SearchResult r = solver::Search(setup, options);
+    EXPECT_TRUE(r.complete);
+    EXPECT_FALSE(r.finalReachable) << solver::Report(r, false);
+    EXPECT_EQ(r.deadEnds, r.states) << "every state after the gate is lost";
+    ASSERT_EQ(r.firstDeadEnds.size(), 1u) << solver::Report(r, false);
+    EXPECT_TRUE(r.firstDeadEnds[0].actions.empty()) << "the start itself is the dead end";
+    EXPECT_TRUE(r.faults.empty()) << solver::Report(r, false);
+}
+
+INSTANTIATE_TEST_SUITE_P(Remedies, SolverMutation, ::testing::ValuesIn(kMutations), [](const auto& param) {
+    std::string name = param.param.name;
+    for (char& c : name)
+        if (!isalnum(static_cast<unsigned char>(c))) c = '_';
+    return name;
+});
+
+}  // namespace
+}  // namespace hl::test

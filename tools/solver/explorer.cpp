@@ -1,0 +1,429 @@
+#include "tools/solver/explorer.h"
+
+#include <algorithm>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <sstream>
+#include <stdexcept>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+
+#include "game/navigation/move_manager.h"
+#include "tools/solver/lock_state.h"
+#include "tools/solver/settle.h"
+#include "tools/solver/unseen_state.h"
+
+namespace solver {
+namespace {
+
+using hl::play::Control;
+using hl::play::Game;
+using hl::play::Snapshot;
+
+// A tap whose effects have not settled after a minute of game time never will.
+constexpr int kSettleBound = 60 * 60;
+
+uint64_t StoreHash(const hl::PrefEntries& entries) {
+    uint64_t h = 1469598103934665603ull;
+    auto mix = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    for (const auto& [key, value] : entries) {
+        for (char ch : key) mix(static_cast<unsigned char>(ch));
+        mix(0x100u + static_cast<uint32_t>(value));
+    }
+    return h;
+}
+
+bool AtFinalScreen(hl::World& world) {
+    if (world.SceneName() != "GameScene") return false;
+    hl::GameObject* o = world.Find("MoveManager");
+    auto* m = o ? o->GetComponent<MoveManager>() : nullptr;
+    return m && m->OPENURL_Gamen && m->OPENURL_Gamen->IsShown();
+}
+
+std::string ViewShown(hl::World& world) {
+    if (world.SceneName() != "GameScene") return world.SceneName();
+    hl::GameObject* o = world.Find("MoveManager");
+    auto* m = o ? o->GetComponent<MoveManager>() : nullptr;
+    return m ? m->wallNo : std::string();
+}
+
+std::string Describe(const Control& c) {
+    std::string ops;
+    for (const auto& op : c.operations) ops += (ops.empty() ? "" : ", ") + op;
+    return "tap " + c.id + " (" + ops + ")";
+}
+
+const Control* FindControl(const std::vector<Control>& controls, const std::string& operation) {
+    for (const Control& c : controls)
+        if (std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end()) return &c;
+    return nullptr;
+}
+
+// One successor of a state: what was done, how many taps it took, and where it led.
+struct Step {
+    explicit Step(std::string what) : action(std::move(what)) {}
+    std::string action;
+    int taps = 1;
+    std::optional<Snapshot> state;  // empty for a fault
+    bool goal = false;
+    std::string view;  // the view it shows
+    std::string fault;
+};
+
+// Quits and continues are shared by every world: the game they lead to depends only on
+// the store.
+class RestartCache {
+public:
+    std::optional<std::pair<Snapshot, std::string>> Find(uint64_t store) {
+        std::lock_guard lock(mutex_);
+        auto it = map_.find(store);
+        if (it == map_.end()) return std::nullopt;
+        return it->second;
+    }
+    void Add(uint64_t store, const Snapshot& s, const std::string& view) {
+        std::lock_guard lock(mutex_);
+        map_.emplace(store, std::make_pair(s, view));
+    }
+    size_t Size() {
+        std::lock_guard lock(mutex_);
+        return map_.size();
+    }
+
+private:
+    std::mutex mutex_;
+    std::unordered_map<uint64_t, std::pair<Snapshot, std::string>> map_;
+};
+
+// One world that plays states out.
+class Player {
+public:
+    Player(const hl::play::GameSetup& setup, const SearchOptions& options, RestartCache& restarts)
+        : game_(setup), continued_(setup), options_(options), restarts_(restarts) {
+        if (options.startStore.empty()) {
+            TapOperation(game_, "TitleManager.PushNewGame");
+        } else {
+            game_.Store().Assign(Stored(options.startStore));
+            game_.Restart();
+            TapOperation(game_, "TitleManager.PushLoadGame");
+        }
+        if (game_.world().SceneName() != "GameScene") throw std::runtime_error("the start did not enter the game scene");
+        locks_ = std::make_unique<LockState>(game_.world());
+        unseen_ = std::make_unique<UnseenState>(game_.world());
+    }
+
+    Snapshot Start() {
+        Forget(game_.world());
+        return game_.Snap();
+    }
+    bool AtGoal() { return AtFinalScreen(game_.world()); }
+    std::string View() { return ViewShown(game_.world()); }
+
+    std::vector<Step> Expand(const Snapshot& state) {
+        std::vector<Step> out;
+        game_.Restore(state);
+        std::vector<Control> controls = game_.Controls();
+        std::vector<DialAnswer> answers = locks_->Answers(game_.world());
+        const hl::PrefEntries settledStore = game_.Store().Entries();
+        std::vector<hl::PrefEntries> quitStores{settledStore};
+        std::unordered_set<uint64_t> quitSeen{StoreHash(settledStore)};
+
+        for (const Control& c : controls) {
+            if (Skipped(c)) continue;
+            Step step(Describe(c));
+            try {
+                game_.Restore(state);
+                game_.Tap(c);
+                // A quit at any frame of what the tap set going saves the store of that frame.
+                int frames = 0;
+                for (; Busy(game_.world()) && frames < kSettleBound; ++frames) {
+                    hl::PrefEntries now = game_.Store().Entries();
+                    if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
+                    game_.Frames(1);
+                }
+                if (Busy(game_.world())) throw std::runtime_error("it has not settled after a minute");
+                Finish(step);
+            } catch (const std::exception& e) {
+                step.fault = e.what();
+            }
+            out.push_back(std::move(step));
+        }
+
+        for (const DialAnswer& a : answers) {
+            // Only a lock whose dials a finger can reach now (no close-up over them).
+            if (!std::all_of(a.operations.begin(), a.operations.end(),
+                             [&](const std::string& op) { return FindControl(controls, op); }))
+                continue;
+            Step step("work " + a.lock + " to its answer (" + std::to_string(a.operations.size()) + " taps)");
+            step.taps = static_cast<int>(a.operations.size());
+            try {
+                game_.Restore(state);
+                for (const std::string& op : a.operations) {
+                    std::vector<Control> now = game_.Controls();
+                    const Control* c = FindControl(now, op);
+                    if (!c) throw std::runtime_error("no control to tap for " + op);
+                    game_.Tap(*c);
+                    if (!SettleCalm(game_, kSettleBound)) throw std::runtime_error("it has not settled after a minute");
+                }
+                Finish(step);
+            } catch (const std::exception& e) {
+                step.fault = e.what();
+            }
+            out.push_back(std::move(step));
+        }
+
+        for (size_t i = 0; i < quitStores.size(); ++i) {
+            Step step(i == 0 ? "quit and continue" : "quit and continue while a tap's sequence runs");
+            try {
+                auto [snapshot, view] = Continue(quitStores[i]);
+                step.state = std::move(snapshot);
+                step.view = std::move(view);
+            } catch (const std::exception& e) {
+                step.fault = e.what();
+            }
+            out.push_back(std::move(step));
+        }
+        return out;
+    }
+
+private:
+    bool Skipped(const Control& c) const {
+        for (const auto& op : c.operations)
+            if (std::find(options_.skipOperations.begin(), options_.skipOperations.end(), op) !=
+                options_.skipOperations.end())
+                return true;
+        return false;
+    }
+
+    // The state no result can depend on, put back to a new game's (lock_state.h, unseen_state.h).
+    void Forget(hl::World& world) {
+        locks_->Reset(world);
+        unseen_->Reset(world);
+        ResetTreePhase(world);
+    }
+
+    void Finish(Step& step) {
+        step.goal = AtGoal();
+        step.view = View();
+        Forget(game_.world());
+        step.state = game_.Snap();
+    }
+
+    // A quit and continue is played on a world of its own, opened afresh each time as the
+    // app would be: a world that went back to the title and into the game again holds the
+    // surviving objects in another order, and its snapshots would not fit the search's world.
+    std::pair<Snapshot, std::string> Continue(const hl::PrefEntries& store) {
+        uint64_t key = StoreHash(store);
+        if (auto known = restarts_.Find(key)) return *known;
+        continued_.Store().Assign(Stored(store));
+        continued_.Restart();
+        TapOperation(continued_, "TitleManager.PushLoadGame");
+        if (continued_.world().SceneName() != "GameScene") throw std::runtime_error("continue did not enter the game scene");
+        // Locks are not saved: a continued game has them as a new game does.
+        LockState(continued_.world()).Reset(continued_.world());
+        unseen_->Reset(continued_.world());
+        ResetTreePhase(continued_.world());
+        std::pair<Snapshot, std::string> s{continued_.Snap(), ViewShown(continued_.world())};
+        restarts_.Add(key, s.first, s.second);
+        return s;
+    }
+
+    // The store with the mark of a stored game, as every game that was entered has it.
+    static hl::PrefEntries Stored(hl::PrefEntries store) {
+        std::erase_if(store, [](const auto& e) { return e.first == "KEY_DATE2"; });
+        store.emplace_back("KEY_DATE2", 1);
+        std::sort(store.begin(), store.end());
+        return store;
+    }
+
+    static void TapOperation(Game& game, const std::string& operation) {
+        std::vector<Control> controls = game.Controls();
+        const Control* c = FindControl(controls, operation);
+        if (!c) throw std::runtime_error("no reachable control for " + operation + " on " + game.world().SceneName());
+        game.Tap(*c);
+        if (!SettleCalm(game, kSettleBound * 10)) throw std::runtime_error(operation + " has not settled");
+    }
+
+    Game game_;
+    Game continued_;
+    const SearchOptions& options_;
+    RestartCache& restarts_;
+    std::unique_ptr<LockState> locks_;
+    std::unique_ptr<UnseenState> unseen_;
+};
+
+struct Node {
+    int32_t parent = -1;
+    int32_t action = -1;  // index into the action names
+    int32_t depth = 0;
+    int32_t taps = 0;
+    bool goal = false;
+    bool expanded = false;
+    std::string view;
+};
+
+class Interner {
+public:
+    int32_t Id(const std::string& s) {
+        auto [it, fresh] = ids_.emplace(s, static_cast<int32_t>(names_.size()));
+        if (fresh) names_.push_back(s);
+        return it->second;
+    }
+    const std::string& Name(int32_t id) const { return names_[static_cast<size_t>(id)]; }
+
+private:
+    std::unordered_map<std::string, int32_t> ids_;
+    std::vector<std::string> names_;
+};
+
+Trail TrailOf(const std::vector<Node>& nodes, const Interner& names, int32_t id) {
+    Trail t;
+    t.view = nodes[static_cast<size_t>(id)].view;
+    for (int32_t n = id; nodes[static_cast<size_t>(n)].parent >= 0; n = nodes[static_cast<size_t>(n)].parent)
+        t.actions.push_back(names.Name(nodes[static_cast<size_t>(n)].action));
+    std::reverse(t.actions.begin(), t.actions.end());
+    return t;
+}
+
+}  // namespace
+
+SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& options) {
+    RestartCache restarts;
+    int threads = std::max(1, options.threads);
+    std::vector<std::unique_ptr<Player>> players;
+    players.push_back(std::make_unique<Player>(setup, options, restarts));
+
+    std::vector<Node> nodes;
+    Interner names;
+    std::unordered_map<uint64_t, int32_t> ids;
+    std::vector<std::pair<int32_t, int32_t>> edges;
+    SearchResult result;
+
+    Snapshot start = players[0]->Start();
+    nodes.push_back({-1, -1, 0, 0, players[0]->AtGoal(), false, players[0]->View()});
+    ids.emplace(start.Hash(), 0);
+    std::vector<std::pair<int32_t, Snapshot>> frontier{{0, start}};
+    for (int i = 1; i < threads; ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
+
+    bool bounded = false;
+    // A layer is played a chunk at a time: the successors' snapshots of a whole layer
+    // would not fit in memory.
+    constexpr size_t kChunk = 512;
+    while (!frontier.empty()) {
+        std::vector<std::pair<int32_t, Snapshot>> next;
+        for (size_t first = 0; first < frontier.size(); first += kChunk) {
+            size_t last = std::min(frontier.size(), first + kChunk);
+            std::vector<std::vector<Step>> steps(last - first);
+            std::vector<std::string> errors(players.size());
+            auto work = [&](size_t w) {
+                try {
+                    for (size_t i = first + w; i < last; i += players.size())
+                        if (!nodes[static_cast<size_t>(frontier[i].first)].goal)
+                            steps[i - first] = players[w]->Expand(frontier[i].second);
+                } catch (const std::exception& e) {
+                    errors[w] = e.what();
+                }
+            };
+            std::vector<std::thread> pool;
+            for (size_t w = 1; w < players.size(); ++w) pool.emplace_back(work, w);
+            work(0);
+            for (auto& t : pool) t.join();
+            for (const auto& e : errors)
+                if (!e.empty()) throw std::runtime_error("a state could not be played again: " + e);
+
+            for (size_t i = first; i < last; ++i) {
+                int32_t from = frontier[i].first;
+                nodes[static_cast<size_t>(from)].expanded = true;
+                for (Step& s : steps[i - first]) {
+                    if (!s.fault.empty()) {
+                        Trail t = TrailOf(nodes, names, from);
+                        t.actions.push_back(s.action + ": " + s.fault);
+                        result.faults.push_back(std::move(t));
+                        continue;
+                    }
+                    auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
+                    if (fresh) {
+                        const Node& parent = nodes[static_cast<size_t>(from)];
+                        nodes.push_back({from, names.Id(s.action), parent.depth + 1, parent.taps + s.taps, s.goal, false, s.view});
+                        if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
+                        if (!bounded) next.emplace_back(it->second, std::move(*s.state));
+                    }
+                    edges.emplace_back(from, it->second);
+                }
+            }
+        }
+        frontier = std::move(next);
+    }
+
+    result.complete = !bounded;
+    result.states = nodes.size();
+    result.transitions = edges.size();
+    result.restartsPlayed = restarts.Size();
+
+    // The states from which the final screen (or, in a bounded search, a state not
+    // explored) can still be reached, walking the transitions backwards.
+    std::vector<std::vector<int32_t>> into(nodes.size());
+    for (auto [from, to] : edges) into[static_cast<size_t>(to)].push_back(from);
+    std::vector<char> alive(nodes.size(), 0);
+    std::deque<int32_t> queue;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].goal || !nodes[i].expanded) {
+            alive[i] = 1;
+            queue.push_back(static_cast<int32_t>(i));
+        }
+    while (!queue.empty()) {
+        int32_t n = queue.front();
+        queue.pop_front();
+        for (int32_t p : into[static_cast<size_t>(n)])
+            if (!alive[static_cast<size_t>(p)]) {
+                alive[static_cast<size_t>(p)] = 1;
+                queue.push_back(p);
+            }
+    }
+
+    int32_t best = -1;
+    for (size_t i = 0; i < nodes.size(); ++i)
+        if (nodes[i].goal && (best < 0 || nodes[i].depth < nodes[static_cast<size_t>(best)].depth)) best = static_cast<int32_t>(i);
+    if (best >= 0) {
+        result.finalReachable = true;
+        result.shortestActions = nodes[static_cast<size_t>(best)].depth;
+        result.shortestTaps = nodes[static_cast<size_t>(best)].taps;
+        result.solution = TrailOf(nodes, names, best).actions;
+    }
+    for (size_t i = 0; i < nodes.size(); ++i) {
+        if (alive[i]) continue;
+        ++result.deadEnds;
+        int32_t parent = nodes[i].parent;
+        if (parent < 0 || alive[static_cast<size_t>(parent)]) result.firstDeadEnds.push_back(TrailOf(nodes, names, static_cast<int32_t>(i)));
+    }
+    return result;
+}
+
+std::string Report(const SearchResult& r, bool allDetails) {
+    std::ostringstream out;
+    out << "search: " << (r.complete ? "complete" : "bounded (not every state explored)") << "\n";
+    out << "states explored: " << r.states << ", transitions: " << r.transitions
+        << ", stores continued from: " << r.restartsPlayed << "\n";
+    out << "final screen reachable: " << (r.finalReachable ? "yes" : "no") << "\n";
+    if (r.finalReachable)
+        out << "shortest way to it: " << r.shortestActions << " actions (" << r.shortestTaps << " taps)\n";
+    out << "dead ends: " << r.deadEnds << " (" << r.firstDeadEnds.size() << " where the ending was lost)\n";
+    out << "faults: " << r.faults.size() << "\n";
+    auto trail = [&](const char* what, size_t n, const Trail& t) {
+        out << "\n" << what << " " << n << " (" << t.actions.size() << " actions, ending in " << (t.view.empty() ? "?" : t.view) << "):\n";
+        for (size_t i = 0; i < t.actions.size(); ++i) out << "  " << i + 1 << ". " << t.actions[i] << "\n";
+    };
+    size_t shown = allDetails ? r.firstDeadEnds.size() : std::min<size_t>(r.firstDeadEnds.size(), 10);
+    for (size_t i = 0; i < shown; ++i) trail("dead end", i + 1, r.firstDeadEnds[i]);
+    if (shown < r.firstDeadEnds.size()) out << "\n(" << r.firstDeadEnds.size() - shown << " more; --all lists them)\n";
+    for (size_t i = 0; i < r.faults.size(); ++i) trail("fault", i + 1, r.faults[i]);
+    if (allDetails && r.finalReachable) {
+        out << "\nshortest solution:\n";
+        for (size_t i = 0; i < r.solution.size(); ++i) out << "  " << i + 1 << ". " << r.solution[i] << "\n";
+    }
+    return out.str();
+}
+
+}  // namespace solver

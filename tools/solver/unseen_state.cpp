@@ -1,0 +1,52 @@
+#include "tools/solver/unseen_state.h"
+
+#include "game/inventory/inventory_parts.h"
+#include "game/inventory/item_manager.h"
+
+namespace solver {
+namespace {
+
+ItemManager* Items(hl::World& world) {
+    if (world.SceneName() != "GameScene") return nullptr;
+    hl::GameObject* o = world.Find("ItemManager");
+    return o ? o->GetComponent<ItemManager>() : nullptr;
+}
+
+std::string TextOf(const hl::ObjectRef& ref) {
+    hl::GameObject* o = ref.get();
+    return o && o->text ? o->text->text : std::string();
+}
+
+void SetText(const hl::ObjectRef& ref, const std::string& text) {
+    if (hl::GameObject* o = ref.get(); o && o->text) o->text->text = text;
+}
+
+}  // namespace
+
+UnseenState::UnseenState(hl::World& world) {
+    ItemManager* im = Items(world);
+    if (!im) return;
+    tagText_ = TextOf(im->PickupName_Go);
+    labelText_ = TextOf(im->About_Item_Name);
+    if (hl::GameObject* tag = im->PickupName_Go.get()) tagPosition_ = tag->LocalPosition();
+    coins_ = im->Coin_In;
+}
+
+void UnseenState::Reset(hl::World& world) const {
+    ItemManager* im = Items(world);
+    if (!im) return;
+    if (hl::GameObject* tag = im->PickupName_Go.get(); tag && !tag->IsShown()) {
+        SetText(im->PickupName_Go, tagText_);
+        tag->SetLocalPosition(tagPosition_);
+    }
+    // The label is written afresh whenever the close-up opens.
+    if (hl::GameObject* back = im->About_Item_Modori.get(); back && !back->IsShown()) SetText(im->About_Item_Name, labelText_);
+    // The coin pictures follow Coin_In at every frame tick; a state is taken after one, so
+    // they are set here as the tick would.
+    if (im->Coin_In != coins_) {
+        im->Coin_In = coins_;
+        inventory::RefreshPuzzlePlaces(*im);
+    }
+}
+
+}  // namespace solver

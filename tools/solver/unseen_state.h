@@ -1,0 +1,25 @@
+#pragma once
+// State only the screen shows and nothing reads: the pickup tag while it is hidden, the
+// close-up's label while the close-up is closed, and the coin places, which only their
+// own taps read. Put back to its new-game values after every action (docs/solver.md).
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace solver {
+
+class UnseenState {
+public:
+    /// Records the values of a new game (the world on GameScene).
+    explicit UnseenState(hl::World& world);
+    void Reset(hl::World& world) const;
+
+private:
+    std::string tagText_, labelText_;
+    hl::Vec3 tagPosition_{};
+    std::vector<int32_t> coins_;
+};
+
+}  // namespace solver
