@@ -169,7 +169,7 @@ int GameApp::RunScripted() {
         std::cerr << options_.scriptFile << ": " << problem << "\n";
         return 1;
     }
-    ScriptResult result = RunScript(text, options_.scriptFile, *this);
+    play::ScriptResult result = play::RunScript(text, options_.scriptFile, *this);
     if (!result.ok) {
         std::cerr << result.message << "\n";
         return 1;

@@ -7,7 +7,7 @@
 #include "app/options.h"
 #include "app/log_tee.h"
 #include "app/play_stats.h"
-#include "app/script.h"
+#include "platform/play/script.h"
 #include "app/session.h"
 #include "app/sound_tee.h"
 #include "platform/ads/simulated_ads.h"
@@ -21,7 +21,7 @@
 
 namespace hl::app {
 
-class GameApp : public ScriptHost {
+class GameApp : public play::ScriptHost {
 public:
     /// Sets everything up; on failure `error` is set and Ready() is false. `writeStore`,
     /// when given, is how the store's file is written (the browser syncs it after).

@@ -14,12 +14,6 @@ void RegisterAllComponents(ComponentRegistry& registry) {
     registry.Add<DemoSwitch>();
 }
 
-bool IsSceneName(std::string_view name) {
-    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
-        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
-    });
-}
-
 std::string ChooseStartScene(const std::string& assetDir, const std::string& wanted, std::string& error) {
     auto file = [&](const std::string& name) { return assetDir + "/scenes/" + name + ".yaml"; };
     auto present = [&](const std::string& name) {

@@ -43,10 +43,6 @@ private:
 /// Registers every component the program knows: the game's and the demo's.
 void RegisterAllComponents(ComponentRegistry& registry);
 
-/// A scene's name: letters, digits and '_', naming a file at the top of scenes/ (the
-/// files in folders below are parts that scenes include, never scenes themselves).
-bool IsSceneName(std::string_view name);
-
 /// The scene to start with: `wanted` when given, else "TitleScene", else "Demo". Empty,
 /// with `error` naming what was looked for, when the asset folder has no such file.
 std::string ChooseStartScene(const std::string& assetDir, const std::string& wanted, std::string& error);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "app/demo_switch.h"
-#include "app/script.h"
+#include "platform/play/script.h"
 #include "support/test_world.h"
 
 namespace hl::test {
@@ -41,7 +41,7 @@ objects:
     image: {color: "#000000"}
 )";
 
-class TestHost : public app::ScriptHost {
+class TestHost : public play::ScriptHost {
 public:
     explicit TestHost(TestWorld& tw) : tw_(tw) {}
     World& CurrentWorld() override { return *tw_.world; }
@@ -119,7 +119,7 @@ TEST(Script, RunsEachCommandAndFailsAtTheRightLine) {
         ASSERT_TRUE(tw.Load(kScene));
         tw.Frames(1);
         TestHost host(tw);
-        auto r = app::RunScript(c.script, "s.script", host);
+        auto r = play::RunScript(c.script, "s.script", host);
         EXPECT_EQ(r.ok, std::string(c.failure).empty()) << c.what << ": " << r.message;
         EXPECT_EQ(r.message, c.failure) << c.what;
     }
@@ -133,7 +133,7 @@ TEST(Script, WaitRunsSixtyFramesASecondAndShotsAndRestartsReachTheHost) {
     ASSERT_TRUE(tw.Load(kScene));
     TestHost host(tw);
     uint64_t before = tw.world->FrameCount();
-    auto r = app::RunScript("wait 1.5\nshot a.png\nrestart\n", "s.script", host);
+    auto r = play::RunScript("wait 1.5\nshot a.png\nrestart\n", "s.script", host);
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(tw.world->FrameCount() - before, 90u);
     EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
@@ -151,7 +151,7 @@ TEST(Script, ACallBeforeTheFirstFrameRunsTheSceneStartFirst) {
     TestHost host(tw);
     const Component& demo = tw.Get<DemoSwitch>("Turn");
     ASSERT_FALSE(demo.Started());
-    auto r = app::RunScript("call DemoSwitch.NextView\nexpect DemoSwitch.view 1\n", "s.script", host);
+    auto r = play::RunScript("call DemoSwitch.NextView\nexpect DemoSwitch.view 1\n", "s.script", host);
     EXPECT_TRUE(r.ok) << r.message;
     EXPECT_TRUE(demo.Started());
     EXPECT_EQ(tw.world->FrameCount(), 1u);
@@ -159,7 +159,7 @@ TEST(Script, ACallBeforeTheFirstFrameRunsTheSceneStartFirst) {
 
 TEST(Script, ValuesRunToTheEndOfTheLineAndCommentsAreDropped) {
     std::vector<std::string> problems;
-    auto cmds = app::ParseScript("set Sign.text  two words  # why\n   \n# only a comment\n", "x", problems);
+    auto cmds = play::ParseScript("set Sign.text  two words  # why\n   \n# only a comment\n", "x", problems);
     ASSERT_TRUE(problems.empty());
     ASSERT_EQ(cmds.size(), 1u);
     EXPECT_EQ(cmds[0].line, 1);

@@ -13,7 +13,7 @@
 
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
-#include "tools/solver/settle.h"
+#include "tools/solver/tree_phase.h"
 #include "tools/solver/unseen_state.h"
 
 namespace solver {
@@ -138,12 +138,12 @@ public:
                 game_.Tap(c);
                 // A quit at any frame of what the tap set going saves the store of that frame.
                 int frames = 0;
-                for (; Busy(game_.world()) && frames < kSettleBound; ++frames) {
+                for (; game_.world().Busy() && frames < kSettleBound; ++frames) {
                     hl::PrefEntries now = game_.Store().Entries();
                     if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
                     game_.Frames(1);
                 }
-                if (Busy(game_.world())) throw std::runtime_error("it has not settled after a minute");
+                if (game_.world().Busy()) throw std::runtime_error("it has not settled after a minute");
                 Finish(step);
             } catch (const std::exception& e) {
                 step.fault = e.what();
@@ -165,7 +165,7 @@ public:
                     const Control* c = FindControl(now, op);
                     if (!c) throw std::runtime_error("no control to tap for " + op);
                     game_.Tap(*c);
-                    if (!SettleCalm(game_, kSettleBound)) throw std::runtime_error("it has not settled after a minute");
+                    if (!game_.Settle(kSettleBound).calm) throw std::runtime_error("it has not settled after a minute");
                 }
                 Finish(step);
             } catch (const std::exception& e) {
@@ -243,7 +243,7 @@ private:
         const Control* c = FindControl(controls, operation);
         if (!c) throw std::runtime_error("no reachable control for " + operation + " on " + game.world().SceneName());
         game.Tap(*c);
-        if (!SettleCalm(game, kSettleBound * 10)) throw std::runtime_error(operation + " has not settled");
+        if (!game.Settle(kSettleBound * 10).calm) throw std::runtime_error(operation + " has not settled");
     }
 
     Game game_;

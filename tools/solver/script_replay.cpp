@@ -4,7 +4,7 @@
 #include <sstream>
 #include <stdexcept>
 
-#include "tools/solver/settle.h"
+#include "platform/play/game_script.h"
 
 namespace solver {
 
@@ -12,40 +12,17 @@ void PlayUntilStep(hl::play::Game& game, const std::string& scriptPath, int step
     std::ifstream in(scriptPath);
     if (!in) throw std::runtime_error(scriptPath + ": cannot be read");
     const std::string mark = "# " + std::to_string(step) + ".";
-    std::string line;
-    for (int n = 1; std::getline(in, line); ++n) {
-        if (line.rfind(mark, 0) == 0) return;
-        std::istringstream words(line);
-        std::string command, what;
-        words >> command >> what;
-        auto fail = [&](const std::string& why) {
-            throw std::runtime_error(scriptPath + ":" + std::to_string(n) + ": " + why);
-        };
-        if (command == "tap" && what.starts_with("@")) {
-            const std::string operation = what.substr(1);
-            bool tapped = false;
-            for (const auto& c : game.Controls()) {
-                for (const auto& op : c.operations) tapped = tapped || op == operation;
-                if (tapped) {
-                    game.Tap(c);
-                    break;
-                }
-            }
-            if (!tapped) fail("no reachable control runs " + operation);
-        } else if (command == "tap") {
-            float x = 0, y = 0;
-            if (!(std::istringstream(what) >> x) || !(words >> y)) fail("expected tap X Y");
-            game.TapAt({x, y});
-        } else if (command == "key" && what == "back") {
-            game.PressBack();
-        } else if (command == "restart") {
-            game.Restart();
-        } else {
-            continue;
-        }
-        if (!SettleCalm(game, 60 * 60)) fail("the game has not settled");
+    std::string prefix, line;
+    bool found = false;
+    while (!found && std::getline(in, line)) {
+        found = line.rfind(mark, 0) == 0;
+        if (!found) prefix += line + "\n";
     }
-    throw std::runtime_error(scriptPath + ": no step " + std::to_string(step));
+    if (!found) throw std::runtime_error(scriptPath + ": no step " + std::to_string(step));
+    hl::play::GameScriptHost host(game);
+    hl::play::ScriptResult result = hl::play::RunScript(prefix, scriptPath, host);
+    if (!result.ok) throw std::runtime_error(result.message);
+    if (!game.Settle(60 * 60).calm) throw std::runtime_error(scriptPath + ": the game has not settled at step " + std::to_string(step));
 }
 
 }  // namespace solver

@@ -52,6 +52,8 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
     b.Field("itemNames", &I::itemNames);
     b.Field("About_Item_Name", &I::About_Item_Name);
     b.Field("PickupName_Go", &I::PickupName_Go);
+    b.Field("pickupTagShows", &I::pickupTagShows);
+    b.Op("HidePickupTag", &I::HidePickupTag);
     b.Finds<MoveManager>().Finds<ButtonPassManager>();
     b.NeedsSoundPlayer();
     b.Op("All", &I::All);
@@ -80,7 +82,6 @@ void ItemManager::OnTick() {
     RefreshStateObjects(*this);
     progress::SaveItemManager(world().Store(), *this);
     RefreshPuzzlePlaces(*this);
-    RefreshPickupTag();
 }
 
 int32_t& ItemManager::HaveItem(int n) { return this->*kHaveItem[n - 1]; }

@@ -70,8 +70,8 @@ public:
     void ShowCloseUpName(int item);
     /// Shows item n's name over its slot for a moment.
     void ShowPickupTag(int item);
-    /// Frame tick: hides the pickup tag once its moment is over.
-    void RefreshPickupTag();
+    /// Ends one pickup tag's moment (a delayed call of ShowPickupTag); the tag goes with the last.
+    void HidePickupTag();
 
     // Item states: 0 not yet found, 1 picked up (also after use). KEY_HAVEITEM1..KEY_HAVEITEM30.
     int32_t haveItem1 = 0, haveItem2 = 0, haveItem3 = 0, haveItem4 = 0, haveItem5 = 0, haveItem6 = 0,
@@ -122,6 +122,7 @@ public:
     std::string itemNames;
     hl::ObjectRef About_Item_Name;  ///< the close-up's label (a text element): the name of the item shown
     hl::ObjectRef PickupName_Go;    ///< a tag (text element) over the slot of an item just picked up; hidden at rest
+    int32_t pickupTagShows = 0;     ///< pickup tags whose moment is not over; 0 at rest
 
     // Links and sound.
     hl::ObjectRef conect;   ///< "MoveManager", found at scene start
@@ -170,5 +171,4 @@ public:
 
 private:
     std::vector<std::string> names_;  ///< itemNames split into lines
-    double tagUntil_ = -1;            ///< world time at which the pickup tag goes
 };

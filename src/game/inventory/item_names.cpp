@@ -59,9 +59,11 @@ void ItemManager::ShowPickupTag(int item) {
     PickupName_Go->SetLocalPosition({std::clamp(at.x, -kTagMaxX, kTagMaxX), at.y + kTagRise, 0});
     SetText(PickupName_Go, NameOf(item));
     PickupName_Go->SetActive(true);
-    tagUntil_ = world().Now() + kTagSeconds;
+    // A delayed call rather than a time to compare, so a snapshot holds the moment left.
+    ++pickupTagShows;
+    Invoke("HidePickupTag", kTagSeconds);
 }
 
-void ItemManager::RefreshPickupTag() {
-    if (PickupName_Go && PickupName_Go->ActiveSelf() && world().Now() >= tagUntil_) PickupName_Go->SetActive(false);
+void ItemManager::HidePickupTag() {
+    if (pickupTagShows > 0 && --pickupTagShows == 0 && PickupName_Go) PickupName_Go->SetActive(false);
 }

@@ -1,4 +1,5 @@
 // The tree's endless pattern: pictures 1, 2, 3, 1, 3 for a second each, then 0 for 2.5 s.
+// Its steps are ambient calls: a world where only the tree blinks has settled.
 #include "game/navigation/move_manager.h"
 #include "game/transitions/set_pieces.h"
 #include "game/transitions/shown_picture.h"
@@ -23,6 +24,6 @@ void DescribeTree(hl::TypeBuilder<MoveManager>& b) {
     for (const TreeStep& step : kTreePattern)
         b.Op(step.name, [step](MoveManager& m) {
             ShowPicture(m.Tree_Go, m.Tree_Sp[step.picture]);
-            m.Invoke(step.next, step.after);
+            m.InvokeAmbient(step.next, step.after);
         });
 }

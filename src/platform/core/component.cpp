@@ -67,13 +67,17 @@ std::shared_ptr<Component> MakeComponent(const ComponentType& type) {
 
 World& Component::world() const { return *owner_->GetWorld(); }
 
-void Component::Invoke(std::string_view op, double seconds) {
+void Component::Invoke(std::string_view op, double seconds) { Schedule(op, seconds, false); }
+
+void Component::InvokeAmbient(std::string_view op, double seconds) { Schedule(op, seconds, true); }
+
+void Component::Schedule(std::string_view op, double seconds, bool ambient) {
     int index = type_->FindOperation(op);
     if (index < 0) {
         world().ProgrammingError("Invoke of unknown operation \"" + std::string(op) + "\" on " + type_->name);
         return;
     }
-    world().Calls().Schedule(weak_from_this(), index, world().Now() + std::max(0.0, seconds));
+    world().Calls().Schedule(weak_from_this(), index, world().Now() + std::max(0.0, seconds), ambient);
 }
 
 bool Component::Call(std::string_view op) {

@@ -185,6 +185,9 @@ public:
 
     /// Schedules this component's own operation `op` after `seconds`.
     void Invoke(std::string_view op, double seconds);
+    /// Like Invoke, for decoration that repeats for ever (see Scheduler): the call keeps
+    /// frames coming but never counts as something under way.
+    void InvokeAmbient(std::string_view op, double seconds);
     /// Runs this component's operation `op` now; an unknown name is a programming error.
     bool Call(std::string_view op);
 
@@ -193,6 +196,7 @@ private:
     friend class World;
     friend class ComponentRegistry;
     friend std::shared_ptr<Component> MakeComponent(const ComponentType& type);
+    void Schedule(std::string_view op, double seconds, bool ambient);
     GameObject* owner_ = nullptr;
     const ComponentType* type_ = nullptr;
     bool started_ = false;

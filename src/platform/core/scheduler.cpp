@@ -4,8 +4,9 @@
 
 namespace hl {
 
-void Scheduler::Schedule(std::weak_ptr<Component> target, int operation, double due) {
-    queue_.push({due, nextSeq_++, std::move(target), operation});
+void Scheduler::Schedule(std::weak_ptr<Component> target, int operation, double due, bool ambient) {
+    queue_.push({due, nextSeq_++, std::move(target), operation, ambient});
+    if (ambient) ++ambient_;
 }
 
 void Scheduler::RunDue(double now) {
@@ -14,6 +15,7 @@ void Scheduler::RunDue(double now) {
     while (!queue_.empty() && queue_.top().due <= now && queue_.top().seq < frameLimit_) {
         Call call = queue_.top();
         queue_.pop();
+        if (call.ambient) --ambient_;
         if (auto target = call.target.lock())
             target->Type().operations[static_cast<size_t>(call.operation)].run(*target);
     }
@@ -25,19 +27,24 @@ void Scheduler::DropDead() {
         if (!queue_.top().target.expired()) alive.push_back(queue_.top());
         queue_.pop();
     }
-    for (auto& c : alive) queue_.push(std::move(c));
+    ambient_ = 0;
+    for (auto& c : alive) {
+        if (c.ambient) ++ambient_;
+        queue_.push(std::move(c));
+    }
 }
 
 std::vector<Scheduler::PendingCall> Scheduler::PendingCalls() const {
     auto copy = queue_;
     std::vector<PendingCall> out;
-    for (; !copy.empty(); copy.pop()) out.push_back({copy.top().target, copy.top().operation, copy.top().due});
+    for (; !copy.empty(); copy.pop()) out.push_back({copy.top().target, copy.top().operation, copy.top().due, copy.top().ambient});
     return out;
 }
 
 void Scheduler::ReplaceCalls(const std::vector<PendingCall>& calls) {
     queue_ = {};
-    for (const auto& c : calls) Schedule(c.target, c.operation, c.due);
+    ambient_ = 0;
+    for (const auto& c : calls) Schedule(c.target, c.operation, c.due, c.ambient);
 }
 
 }  // namespace hl

@@ -237,8 +237,10 @@ void World::RunTap(Vec2 p) {
     }
 }
 
-bool World::NeedsFrames() const {
-    if (!taps_.empty() || !pendingScene_.empty() || calls_.Pending() > 0 || now_ < pressEnds_) return true;
+bool World::NeedsFrames() const { return calls_.Pending() > 0 || Busy(); }
+
+bool World::Busy() const {
+    if (!taps_.empty() || !pendingScene_.empty() || calls_.PendingWork() > 0 || now_ < pressEnds_) return true;
     if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
         return true;
     {

@@ -85,8 +85,12 @@ public:
     double Now() const { return now_; }
     double FrameSeconds() const { return frameSeconds_; }
     uint64_t FrameCount() const { return frames_; }
-    /// True while anything time-driven is under way, so frames must keep running.
+    /// True while frames must keep running: something is under way (Busy) or an ambient
+    /// delayed call is pending.
     bool NeedsFrames() const;
+    /// True while anything time-driven is under way: a tap or scene waiting, a delayed call
+    /// that is not ambient, a press showing, an overlay or a component animating.
+    bool Busy() const;
     /// Seconds until the next delayed call is due; negative when none is pending.
     double SecondsToNextCall() const;
 

@@ -82,11 +82,11 @@ void Game::Frames(int n) {
 
 Settled Game::Settle(int maxFrames) {
     Settled s;
-    while (s.frames < maxFrames && made_.world->NeedsFrames()) {
+    while (s.frames < maxFrames && made_.world->Busy()) {
         RunFrame();
         ++s.frames;
     }
-    s.calm = !made_.world->NeedsFrames();
+    s.calm = !made_.world->Busy();
     return s;
 }
 

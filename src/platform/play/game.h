@@ -81,8 +81,9 @@ public:
     void PressBack();
     /// Runs `n` frames.
     void Frames(int n);
-    /// Runs frames until nothing is under way (no delayed call pending, nothing
-    /// animating, no press showing, no scene start waiting) or `maxFrames` have run.
+    /// Runs frames until nothing is under way (World::Busy: no delayed call pending but
+    /// ambient ones, nothing animating, no press showing, no scene start waiting) or
+    /// `maxFrames` have run.
     Settled Settle(int maxFrames = kSettleFrames);
 
     /// Runs after every frame this game runs (taps, waits, settles, and the settling of

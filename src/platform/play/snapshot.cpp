@@ -119,6 +119,9 @@ void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls
             call.target = census.components[static_cast<size_t>(index)]->weak_from_this();
         v.Int("call.operation", call.operation);
         v.Time("call.due", call.due);
+        int32_t ambient = call.ambient ? 1 : 0;
+        v.Int("call.ambient", ambient);
+        call.ambient = ambient != 0;
     }
     v.List("store", store);
     for (auto& [key, value] : store) {

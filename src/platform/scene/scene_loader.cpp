@@ -770,4 +770,10 @@ std::vector<std::string> SceneLoader::SceneNames() const {
     return names;
 }
 
+bool IsSceneName(std::string_view name) {
+    return !name.empty() && name.size() <= 64 && std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
 }  // namespace hl

@@ -52,4 +52,8 @@ private:
     std::vector<std::pair<std::string, Placement>> placements_;
 };
 
+/// A scene's name: letters, digits and '_', naming a file at the top of scenes/ (the
+/// files in folders below are parts that scenes include, never scenes themselves).
+bool IsSceneName(std::string_view name);
+
 }  // namespace hl

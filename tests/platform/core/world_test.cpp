@@ -271,6 +271,23 @@ TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
     EXPECT_NEAR(t.world->SecondsToNextCall(), 2, 1e-9);
 }
 
+// A blinking light repeats for ever: it needs frames, but nothing is under way for it.
+TEST_F(WorldTest, AnAmbientCallNeedsFramesButIsNotBusy) {
+    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    t.Frames(1);
+    Probe& p = t.Get<Probe>("P");
+    p.InvokeAmbient("Hit", 1);
+    EXPECT_TRUE(t.world->NeedsFrames());
+    EXPECT_FALSE(t.world->Busy());
+    p.Invoke("Hit", 2);
+    EXPECT_TRUE(t.world->Busy());
+    t.Advance(1.5);  // the ambient call has run; the other still waits
+    EXPECT_TRUE(t.world->Busy());
+    EXPECT_EQ(t.world->Calls().PendingWork(), 1u);
+    t.Advance(1);
+    EXPECT_FALSE(t.world->NeedsFrames());
+}
+
 }  // namespace
 }  // namespace hl::test
 

@@ -6,6 +6,7 @@
 
 #include "game/game_setup.h"
 #include "platform/play/game.h"
+#include "platform/play/game_script.h"
 #include "support/test_world.h"
 
 namespace hl::test {
@@ -45,6 +46,20 @@ TEST(PlayGame, TheSameStateLaterIsTheSameSnapshot) {
         ASSERT_TRUE(game.Snap() == before) << "after " << c.id;
     }
     EXPECT_GE(changed * 2, controls);
+}
+
+// Scripts run on the play library: taps, waits, checks and restarts; no pictures.
+TEST(PlayGame, RunsAScript) {
+    play::Game game(Shipped());
+    play::GameScriptHost host(game);
+    auto r = play::RunScript(
+        "tap @TitleManager.PushNewGame\nwait 6\ntap 350 630\nwait 0.5\nexpect MoveManager.wallNo MAE\n"
+        "restart\nexpect shown ContinueButton\n",
+        "s.script", host);
+    EXPECT_TRUE(r.ok) << r.message;
+    r = play::RunScript("shot a.png\n", "s.script", host);
+    EXPECT_FALSE(r.ok);
+    EXPECT_NE(r.message.find("s.script:1: shot a.png: cannot write a.png"), std::string::npos) << r.message;
 }
 
 TEST(PlayGame, AMissingSceneIsAnErrorNamingIt) {

@@ -8,7 +8,7 @@
 
 #include "platform/core/world.h"
 
-namespace hl::app {
+namespace hl::play {
 
 struct ScriptCommand {
     int line = 0;                     ///< 1-based line in the script file
@@ -46,4 +46,4 @@ struct ScriptResult {
 /// Runs `text` to its end, a `quit`, or the first command that fails.
 ScriptResult RunScript(std::string_view text, const std::string& fileName, ScriptHost& host);
 
-}  // namespace hl::app
+}  // namespace hl::play

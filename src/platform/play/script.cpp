@@ -1,4 +1,4 @@
-#include "app/script.h"
+#include "platform/play/script.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,13 +6,13 @@
 #include <map>
 #include <sstream>
 
-#include "app/session.h"
+#include "platform/scene/scene_loader.h"
 #include "platform/core/back_key.h"
 #include "platform/core/field_text.h"
 #include "platform/core/layout.h"
 #include "platform/play/controls.h"
 
-namespace hl::app {
+namespace hl::play {
 namespace {
 
 constexpr double kFramesPerSecond = 60;
@@ -292,4 +292,4 @@ ScriptResult RunScript(std::string_view text, const std::string& fileName, Scrip
     return {};
 }
 
-}  // namespace hl::app
+}  // namespace hl::play
