@@ -70,6 +70,10 @@ struct ComponentType {
     std::vector<Lookup> lookups;       ///< objects it finds at scene start, with what they carry
     bool needsSoundPlayer = false;     ///< its object must carry a sound player
     bool needsImage = false;           ///< its object must carry an image element
+    /// Its class has a scene start of its own (overrides OnStart). Without one, whether a
+    /// component has started changes nothing but the frame on which it starts, so
+    /// snapshots do not tell states apart by it.
+    bool hasSceneStart = true;
 
     const FieldInfo* FindField(std::string_view field) const;
     /// Index into `operations`, or -1.
@@ -148,6 +152,7 @@ public:
         ComponentType type;
         type.name = T::kTypeName;
         type.make = [] { return std::make_shared<T>(); };
+        type.hasSceneStart = !std::is_same_v<decltype(&T::OnStart), void (Component::*)()>;
         TypeBuilder<T> builder(type);
         T::Describe(builder);
         Insert(std::move(type));

@@ -138,7 +138,11 @@ public:
     void Enter(const GameObject*, const Component*) {}
     void Enter(const GameObject&, const Component*) {}
     void Flag(const char*, bool& b) { key_.push_back(b ? 1 : 0); }
-    void Started(Component&, bool& b) { Flag("", b); }
+    /// Compared only where the type has a scene start of its own; kept exactly anyway.
+    void Started(Component& c, bool& b) {
+        if (c.Type().hasSceneStart) Flag("", b);
+        else exact_.push_back(b ? 1 : 0);
+    }
     void Int(const char*, int32_t& i) { Raw(key_, i); }
     void Real(const char*, float& f) { Raw(key_, f); }
     void Text(const char*, std::string& s) {
@@ -192,7 +196,8 @@ public:
     /// Components the snapshot had started but the world has not: their scene start
     /// must run (the caller does it, then reads again).
     void Started(Component& c, bool& b) {
-        Flag("", b);
+        if (c.Type().hasSceneStart) Flag("", b);
+        else b = Take<char>(exact_, exactAt_) != 0;
         if (b && !c.Started()) {
             toStart.push_back(&c);
             b = false;
