@@ -138,9 +138,13 @@ public:
                 game_.Tap(c);
                 // A quit at any frame of what the tap set going saves the store of that frame.
                 int frames = 0;
+                uint64_t seenChanges = ~0ull;  // the tap's own frame may have saved already
                 for (; game_.world().Busy() && frames < kSettleBound; ++frames) {
-                    hl::PrefEntries now = game_.Store().Entries();
-                    if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
+                    if (game_.Store().Changes() != seenChanges) {
+                        seenChanges = game_.Store().Changes();
+                        hl::PrefEntries now = game_.Store().Entries();
+                        if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
+                    }
                     game_.Frames(1);
                 }
                 if (game_.world().Busy()) throw std::runtime_error("it has not settled after a minute");
@@ -255,13 +259,17 @@ private:
 };
 
 struct Node {
-    int32_t parent = -1;
-    int32_t action = -1;  // index into the action names
-    int32_t depth = 0;
+    int32_t parent = -1;  // on a shortest way from the start (set once the search is done)
+    int32_t action = -1;  // the action from the parent, an index into the action names
+    int32_t depth = -1;   // actions from the start, -1 until known
     int32_t taps = 0;
+    int32_t view = -1;    // an index into the names
     bool goal = false;
     bool expanded = false;
-    std::string view;
+};
+
+struct Edge {
+    int32_t from, to, action, taps;
 };
 
 class Interner {
@@ -280,11 +288,38 @@ private:
 
 Trail TrailOf(const std::vector<Node>& nodes, const Interner& names, int32_t id) {
     Trail t;
-    t.view = nodes[static_cast<size_t>(id)].view;
+    t.view = names.Name(nodes[static_cast<size_t>(id)].view);
     for (int32_t n = id; nodes[static_cast<size_t>(n)].parent >= 0; n = nodes[static_cast<size_t>(n)].parent)
         t.actions.push_back(names.Name(nodes[static_cast<size_t>(n)].action));
     std::reverse(t.actions.begin(), t.actions.end());
     return t;
+}
+
+// The shortest way (in actions; fewest taps among those) from the start to every state,
+// breadth first over the transitions found.
+void ShortestWays(std::vector<Node>& nodes, const std::vector<Edge>& edges) {
+    std::vector<std::vector<size_t>> out(nodes.size());
+    for (size_t e = 0; e < edges.size(); ++e) out[static_cast<size_t>(edges[e].from)].push_back(e);
+    nodes[0].depth = 0;
+    std::vector<int32_t> layer{0};
+    while (!layer.empty()) {
+        std::vector<int32_t> next;
+        for (int32_t n : layer)
+            for (size_t e : out[static_cast<size_t>(n)]) {
+                const Edge& edge = edges[e];
+                Node& to = nodes[static_cast<size_t>(edge.to)];
+                int32_t taps = nodes[static_cast<size_t>(n)].taps + edge.taps;
+                if (to.depth < 0) {
+                    to = {n, edge.action, nodes[static_cast<size_t>(n)].depth + 1, taps, to.view, to.goal, to.expanded};
+                    next.push_back(edge.to);
+                } else if (to.depth == nodes[static_cast<size_t>(n)].depth + 1 && taps < to.taps) {
+                    to.parent = n;
+                    to.action = edge.action;
+                    to.taps = taps;
+                }
+            }
+        layer = std::move(next);
+    }
 }
 
 }  // namespace
@@ -298,74 +333,79 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     std::vector<Node> nodes;
     Interner names;
     std::unordered_map<uint64_t, int32_t> ids;
-    std::vector<std::pair<int32_t, int32_t>> edges;
+    std::vector<Edge> edges;
+    std::vector<std::pair<int32_t, std::string>> faults;  // the state each happened in, and what
     SearchResult result;
 
     Snapshot start = players[0]->Start();
-    nodes.push_back({-1, -1, 0, 0, players[0]->AtGoal(), false, players[0]->View()});
+    nodes.push_back({-1, -1, 0, 0, names.Id(players[0]->View()), players[0]->AtGoal(), false});
     ids.emplace(start.Hash(), 0);
-    std::vector<std::pair<int32_t, Snapshot>> frontier{{0, start}};
     for (int i = 1; i < threads; ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
 
     bool bounded = false;
-    // A layer is played a chunk at a time: the successors' snapshots of a whole layer
-    // would not fit in memory.
+    // The states still to play lie on a stack, played a chunk at a time from its top, so
+    // the search goes deep first and holds about depth times breadth snapshots (a
+    // breadth-first layer of this game would not fit in memory). Shortest ways are found
+    // on the transitions afterwards.
     constexpr size_t kChunk = 512;
-    while (!frontier.empty()) {
-        std::vector<std::pair<int32_t, Snapshot>> next;
-        for (size_t first = 0; first < frontier.size(); first += kChunk) {
-            size_t last = std::min(frontier.size(), first + kChunk);
-            std::vector<std::vector<Step>> steps(last - first);
-            std::vector<std::string> errors(players.size());
-            auto work = [&](size_t w) {
-                try {
-                    for (size_t i = first + w; i < last; i += players.size())
-                        if (!nodes[static_cast<size_t>(frontier[i].first)].goal)
-                            steps[i - first] = players[w]->Expand(frontier[i].second);
-                } catch (const std::exception& e) {
-                    errors[w] = e.what();
-                }
-            };
-            std::vector<std::thread> pool;
-            for (size_t w = 1; w < players.size(); ++w) pool.emplace_back(work, w);
-            work(0);
-            for (auto& t : pool) t.join();
-            for (const auto& e : errors)
-                if (!e.empty()) throw std::runtime_error("a state could not be played again: " + e);
+    std::vector<std::pair<int32_t, Snapshot>> pending{{0, start}};
+    while (!pending.empty()) {
+        size_t take = std::min(pending.size(), kChunk);
+        std::vector<std::pair<int32_t, Snapshot>> chunk(std::make_move_iterator(pending.end() - static_cast<long>(take)),
+                                                        std::make_move_iterator(pending.end()));
+        pending.resize(pending.size() - take);
+        std::vector<std::vector<Step>> steps(chunk.size());
+        std::vector<std::string> errors(players.size());
+        auto work = [&](size_t w) {
+            try {
+                for (size_t i = w; i < chunk.size(); i += players.size())
+                    if (!nodes[static_cast<size_t>(chunk[i].first)].goal) steps[i] = players[w]->Expand(chunk[i].second);
+            } catch (const std::exception& e) {
+                errors[w] = e.what();
+            }
+        };
+        std::vector<std::thread> pool;
+        for (size_t w = 1; w < players.size(); ++w) pool.emplace_back(work, w);
+        work(0);
+        for (auto& t : pool) t.join();
+        for (const auto& e : errors)
+            if (!e.empty()) throw std::runtime_error("a state could not be played again: " + e);
 
-            for (size_t i = first; i < last; ++i) {
-                int32_t from = frontier[i].first;
-                nodes[static_cast<size_t>(from)].expanded = true;
-                for (Step& s : steps[i - first]) {
-                    if (!s.fault.empty()) {
-                        Trail t = TrailOf(nodes, names, from);
-                        t.actions.push_back(s.action + ": " + s.fault);
-                        result.faults.push_back(std::move(t));
-                        continue;
-                    }
-                    auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
-                    if (fresh) {
-                        const Node& parent = nodes[static_cast<size_t>(from)];
-                        nodes.push_back({from, names.Id(s.action), parent.depth + 1, parent.taps + s.taps, s.goal, false, s.view});
-                        if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
-                        if (!bounded) next.emplace_back(it->second, std::move(*s.state));
-                    }
-                    edges.emplace_back(from, it->second);
+        for (size_t i = 0; i < chunk.size(); ++i) {
+            int32_t from = chunk[i].first;
+            nodes[static_cast<size_t>(from)].expanded = true;
+            for (Step& s : steps[i]) {
+                if (!s.fault.empty()) {
+                    faults.emplace_back(from, s.action + ": " + s.fault);
+                    continue;
                 }
+                auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
+                if (fresh) {
+                    nodes.push_back({-1, -1, -1, 0, names.Id(s.view), s.goal, false});
+                    if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
+                    if (!bounded) pending.emplace_back(it->second, std::move(*s.state));
+                }
+                edges.push_back({from, it->second, names.Id(s.action), s.taps});
             }
         }
-        frontier = std::move(next);
     }
 
     result.complete = !bounded;
     result.states = nodes.size();
     result.transitions = edges.size();
     result.restartsPlayed = restarts.Size();
+    ShortestWays(nodes, edges);
+    // A fault's trail is the way to the state it happened in, then the action itself.
+    for (const auto& [state, what] : faults) {
+        Trail t = TrailOf(nodes, names, state);
+        t.actions.push_back(what);
+        result.faults.push_back(std::move(t));
+    }
 
     // The states from which the final screen (or, in a bounded search, a state not
     // explored) can still be reached, walking the transitions backwards.
     std::vector<std::vector<int32_t>> into(nodes.size());
-    for (auto [from, to] : edges) into[static_cast<size_t>(to)].push_back(from);
+    for (const Edge& e : edges) into[static_cast<size_t>(e.to)].push_back(e.from);
     std::vector<char> alive(nodes.size(), 0);
     std::deque<int32_t> queue;
     for (size_t i = 0; i < nodes.size(); ++i)
@@ -385,7 +425,10 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
 
     int32_t best = -1;
     for (size_t i = 0; i < nodes.size(); ++i)
-        if (nodes[i].goal && (best < 0 || nodes[i].depth < nodes[static_cast<size_t>(best)].depth)) best = static_cast<int32_t>(i);
+        if (nodes[i].goal && (best < 0 || nodes[i].depth < nodes[static_cast<size_t>(best)].depth ||
+                              (nodes[i].depth == nodes[static_cast<size_t>(best)].depth &&
+                               nodes[i].taps < nodes[static_cast<size_t>(best)].taps)))
+            best = static_cast<int32_t>(i);
     if (best >= 0) {
         result.finalReachable = true;
         result.shortestActions = nodes[static_cast<size_t>(best)].depth;

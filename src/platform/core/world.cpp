@@ -186,13 +186,24 @@ void World::TickComponents() {
         });
 }
 
+namespace {
+
+// The music of the first shown object in drawing order that has one (runs every frame,
+// so it walks the tree rather than laying it out).
+SoundRef FirstMusic(const GameObject& o) {
+    if (!o.ActiveSelf()) return nullptr;
+    if (o.music) return o.music;
+    for (const auto& c : o.Children())
+        if (SoundRef m = FirstMusic(*c)) return m;
+    return nullptr;
+}
+
+}  // namespace
+
 void World::UpdateMusic() {
     SoundRef wanted = nullptr;
-    for (const auto& item : Layout())
-        if (item.object->music) {
-            wanted = item.object->music;
-            break;
-        }
+    for (const auto& r : roots_)
+        if ((wanted = FirstMusic(*r))) break;
     if (wanted != music_ && services_.sound) {
         music_ = wanted;
         services_.sound->SetMusic(wanted);

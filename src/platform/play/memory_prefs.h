@@ -8,17 +8,27 @@ namespace hl::play {
 class MemoryPrefs final : public PrefStore {
 public:
     int32_t GetInt(std::string_view key, int32_t fallback) const override { return map_.Get(key, fallback); }
-    void SetInt(std::string_view key, int32_t value) override { (void)map_.Set(key, value); }
-    void DeleteAll() override { (void)map_.Clear(); }
+    void SetInt(std::string_view key, int32_t value) override {
+        if (map_.Set(key, value) != PrefMap::SetResult::Unchanged) ++changes_;
+    }
+    void DeleteAll() override {
+        if (map_.Clear()) ++changes_;
+    }
     bool HasKey(std::string_view key) const override { return map_.Has(key); }
 
     /// Every key and value, in key order.
     PrefEntries Entries() const { return map_.Entries(); }
     /// Replaces the contents.
-    void Assign(const PrefEntries& entries) { map_.Assign(entries); }
+    void Assign(const PrefEntries& entries) {
+        map_.Assign(entries);
+        ++changes_;
+    }
+    /// Counts the changes so far (any number that differs means another store).
+    uint64_t Changes() const { return changes_; }
 
 private:
     PrefMap map_;
+    uint64_t changes_ = 0;
 };
 
 }  // namespace hl::play
