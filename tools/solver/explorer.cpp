@@ -13,6 +13,7 @@
 
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
+#include "tools/solver/packed_state.h"
 #include "tools/solver/tree_phase.h"
 #include "tools/solver/unseen_state.h"
 
@@ -67,7 +68,8 @@ struct Step {
     explicit Step(std::string what) : action(std::move(what)) {}
     std::string action;
     int taps = 1;
-    std::optional<Snapshot> state;  // empty for a fault
+    std::string state;  // packed (packed_state.h); empty for a fault
+    uint64_t hash = 0;  // the state's
     bool goal = false;
     std::string view;  // the view it shows
     std::string fault;
@@ -121,8 +123,12 @@ public:
     bool AtGoal() { return AtFinalScreen(game_.world()); }
     std::string View() { return ViewShown(game_.world()); }
 
-    std::vector<Step> Expand(const Snapshot& state) {
+    /// Packs the states this player makes; set before the first Expand.
+    void UsePacker(const StatePacker& packer) { packer_ = &packer; }
+
+    std::vector<Step> Expand(const std::string& packed) {
         std::vector<Step> out;
+        const Snapshot state = packer_->Unpack(packed);
         game_.Restore(state);
         std::vector<Control> controls = game_.Controls();
         std::vector<DialAnswer> answers = locks_->Answers(game_.world());
@@ -182,7 +188,8 @@ public:
             Step step(i == 0 ? "quit and continue" : "quit and continue while a tap's sequence runs");
             try {
                 auto [snapshot, view] = Continue(quitStores[i]);
-                step.state = std::move(snapshot);
+                step.hash = snapshot.Hash();
+                step.state = packer_->Pack(snapshot);
                 step.view = std::move(view);
             } catch (const std::exception& e) {
                 step.fault = e.what();
@@ -212,7 +219,9 @@ private:
         step.goal = AtGoal();
         step.view = View();
         Forget(game_.world());
-        step.state = game_.Snap();
+        Snapshot snapshot = game_.Snap();
+        step.hash = snapshot.Hash();
+        step.state = packer_->Pack(snapshot);
     }
 
     // A quit and continue is played on a world of its own, opened afresh each time as the
@@ -256,6 +265,7 @@ private:
     RestartCache& restarts_;
     std::unique_ptr<LockState> locks_;
     std::unique_ptr<UnseenState> unseen_;
+    const StatePacker* packer_ = nullptr;
 };
 
 struct Node {
@@ -338,9 +348,11 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     SearchResult result;
 
     Snapshot start = players[0]->Start();
+    StatePacker packer(start);
     nodes.push_back({-1, -1, 0, 0, names.Id(players[0]->View()), players[0]->AtGoal(), false});
     ids.emplace(start.Hash(), 0);
     for (int i = 1; i < threads; ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
+    for (auto& p : players) p->UsePacker(packer);
 
     bool bounded = false;
     // The states still to play lie on a stack, played a chunk at a time from its top, so
@@ -348,10 +360,10 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     // breadth-first layer of this game would not fit in memory). Shortest ways are found
     // on the transitions afterwards.
     constexpr size_t kChunk = 512;
-    std::vector<std::pair<int32_t, Snapshot>> pending{{0, start}};
+    std::vector<std::pair<int32_t, std::string>> pending{{0, packer.Pack(start)}};
     while (!pending.empty()) {
         size_t take = std::min(pending.size(), kChunk);
-        std::vector<std::pair<int32_t, Snapshot>> chunk(std::make_move_iterator(pending.end() - static_cast<long>(take)),
+        std::vector<std::pair<int32_t, std::string>> chunk(std::make_move_iterator(pending.end() - static_cast<long>(take)),
                                                         std::make_move_iterator(pending.end()));
         pending.resize(pending.size() - take);
         std::vector<std::vector<Step>> steps(chunk.size());
@@ -379,15 +391,16 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
                     faults.emplace_back(from, s.action + ": " + s.fault);
                     continue;
                 }
-                auto [it, fresh] = ids.emplace(s.state->Hash(), static_cast<int32_t>(nodes.size()));
+                auto [it, fresh] = ids.emplace(s.hash, static_cast<int32_t>(nodes.size()));
                 if (fresh) {
                     nodes.push_back({-1, -1, -1, 0, names.Id(s.view), s.goal, false});
                     if (options.maxStates && nodes.size() > options.maxStates) bounded = true;
-                    if (!bounded) pending.emplace_back(it->second, std::move(*s.state));
+                    if (!bounded) pending.emplace_back(it->second, std::move(s.state));
                 }
                 edges.push_back({from, it->second, names.Id(s.action), s.taps});
             }
         }
+        if (options.progress) options.progress(nodes.size(), restarts.Size(), pending.size());
     }
 
     result.complete = !bounded;

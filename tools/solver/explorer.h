@@ -5,6 +5,7 @@
 // States are the play library's snapshots, taken after the locks' unseen state is reset
 // (lock_state.h). Then every state from which the final screen cannot be reached.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -25,6 +26,9 @@ struct SearchOptions {
     /// Controls bound to any of these operations are not tapped (the menu: it changes no
     /// progress and only closes again).
     std::vector<std::string> skipOperations = {"MoveManager.AAAAMenu_open"};
+    /// Called after each chunk of states is played: states known, stores continued from,
+    /// states still to play.
+    std::function<void(size_t, size_t, size_t)> progress;
 };
 
 /// A state of the search and the actions that first reached it.

@@ -20,10 +20,11 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all]\n"
+    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all] [--progress]\n"
                  "  --store FILE        continue a game from FILE's store: one \"KEY VALUE\" a line\n"
                  "  --from-step N FILE  continue a game from the store the playthrough FILE has at step N\n"
-                 "  --all         list every dead end where the ending was lost, and the solution\n";
+                 "  --all         list every dead end where the ending was lost, and the solution\n"
+                 "  --progress    a line on stderr every 100,000 states\n";
 }
 
 // Reads "KEY VALUE" lines ('#' starts a comment); names the file and line of a bad one.
@@ -85,6 +86,12 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--all") {
             all = true;
+        } else if (a == "--progress") {
+            options.progress = [last = size_t{0}](size_t states, size_t stores, size_t pending) mutable {
+                if (states < last + 100000) return;
+                last = states;
+                std::fprintf(stderr, "%zu states, %zu stores, %zu to play\n", states, stores, pending);
+            };
         } else {
             std::cerr << "solver: bad argument \"" << a << "\"\n";
             Usage();

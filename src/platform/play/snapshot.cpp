@@ -313,6 +313,45 @@ Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
     return s;
 }
 
+std::string Snapshot::ToBytes() const {
+    std::string out;
+    auto part = [&out](const std::string& s) {
+        uint64_t n = s.size();
+        out.append(reinterpret_cast<const char*>(&n), sizeof n);
+        out += s;
+    };
+    out.append(reinterpret_cast<const char*>(&shape_), sizeof shape_);
+    out.append(reinterpret_cast<const char*>(&hash_), sizeof hash_);
+    part(scene_);
+    part(key_);
+    part(exact_);
+    return out;
+}
+
+Snapshot Snapshot::FromBytes(std::string_view bytes) {
+    Snapshot s;
+    size_t at = 0;
+    auto fixed = [&](uint64_t& v) {
+        if (bytes.size() - at < sizeof v) throw SnapshotMismatch("not the bytes of a snapshot");
+        std::memcpy(&v, bytes.data() + at, sizeof v);
+        at += sizeof v;
+    };
+    auto part = [&](std::string& out) {
+        uint64_t n = 0;
+        fixed(n);
+        if (bytes.size() - at < n) throw SnapshotMismatch("not the bytes of a snapshot");
+        out.assign(bytes.substr(at, n));
+        at += n;
+    };
+    fixed(s.shape_);
+    fixed(s.hash_);
+    part(s.scene_);
+    part(s.key_);
+    part(s.exact_);
+    if (at != bytes.size()) throw SnapshotMismatch("not the bytes of a snapshot");
+    return s;
+}
+
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
     if (world.SceneName() != snapshot.scene_ || Census(world).shape != snapshot.shape_) {
         if (!world.LoadSceneNow(snapshot.scene_))

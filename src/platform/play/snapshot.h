@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/world.h"
@@ -26,6 +27,12 @@ public:
     const std::string& Scene() const { return scene_; }
     /// Bytes held (its compared part and its exact times), for sizing searches.
     size_t Bytes() const { return key_.size() + exact_.size() + scene_.size(); }
+
+    /// The snapshot as one string of bytes, for a search to keep (compressed) and read
+    /// back with FromBytes in the same program.
+    std::string ToBytes() const;
+    /// Throws SnapshotMismatch when `bytes` is not a ToBytes string.
+    static Snapshot FromBytes(std::string_view bytes);
 
 private:
     friend Snapshot TakeSnapshot(World& world, const MemoryPrefs& store);
