@@ -1,7 +1,8 @@
 // The solver catches a gate taken out: each case removes one remedy of the house's
-// content design from a copy of the shipped scenes, continues the game from the store
-// the playthrough has just before the remedy matters, and expects the search to report
-// the dead end that follows, at the start itself.
+// content design from a copy of the shipped scenes (or puts a spot where the design
+// says it must not be), continues the game from the store the playthrough has just
+// before the remedy matters, and expects the search to report the dead end that follows:
+// at the start itself, or after the player's wrong choice while the right one still wins.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -23,6 +24,7 @@ struct Mutation {
     const char* remedy;   ///< text of the remedy, removed
     const char* replaced;
     int step;             ///< playthrough step the game is continued at
+    const char* lostBy;   ///< nullptr: the start is lost; else the operation whose tap loses the ending
     friend void PrintTo(const Mutation& m, std::ostream* out) { *out << m.name; }
 };
 
@@ -30,10 +32,17 @@ struct Mutation {
 const Mutation kMutations[] = {
     {"hearth flames block the pour", "game/overlays.yaml",
      "    image: pictures/house/DANRO/flames.svg\n    components: {IgnoreTouch: {}}\n",
-     "    image: pictures/house/DANRO/flames.svg\n", 216},
+     "    image: pictures/house/DANRO/flames.svg\n", 216, nullptr},
     {"falling snow blocks the roof", "game/overlays.yaml",
      "    image: pictures/pieces/snow/falling.svg\n    components: {IgnoreTouch: {}}\n",
-     "    image: pictures/pieces/snow/falling.svg\n", 289},
+     "    image: pictures/pieces/snow/falling.svg\n", 289, nullptr},
+    // The cake box's ice spot only in the open cake box: a second one at the tub takes the
+    // warmer before the fishing, and the number candle can never be fished up.
+    {"cake ice spot also at the tub", "game/views/OKEMARU.yaml", "        tap: ItemManager.AKori\n",
+     "        tap: ItemManager.AKori\n"
+     "      - name: MisplacedCakeIce\n        position: [-230, -150]\n        size: [110, 100]\n"
+     "        tap: ItemManager.ATKori2\n",
+     273, "ItemManager.ATKori2"},
 };
 
 class SolverMutation : public ::testing::TestWithParam<Mutation> {};
@@ -63,11 +72,21 @@ TEST_P(SolverMutation, ReportsTheDeadEndItsRemedyPrevents) {
     }
     solver::SearchResult r = solver::Search(setup, options);
     EXPECT_TRUE(r.complete);
-    EXPECT_FALSE(r.finalReachable) << solver::Report(r, false);
-    EXPECT_EQ(r.deadEnds, r.states) << "every state after the gate is lost";
-    ASSERT_EQ(r.firstDeadEnds.size(), 1u) << solver::Report(r, false);
-    EXPECT_TRUE(r.firstDeadEnds[0].actions.empty()) << "the start itself is the dead end";
     EXPECT_TRUE(r.faults.empty()) << solver::Report(r, false);
+    if (!m.lostBy) {
+        EXPECT_FALSE(r.finalReachable) << solver::Report(r, false);
+        EXPECT_EQ(r.deadEnds, r.states) << "every state after the gate is lost";
+        ASSERT_EQ(r.firstDeadEnds.size(), 1u) << solver::Report(r, false);
+        EXPECT_TRUE(r.firstDeadEnds[0].actions.empty()) << "the start itself is the dead end";
+        return;
+    }
+    EXPECT_TRUE(r.finalReachable) << "the right choice still wins";
+    ASSERT_FALSE(r.firstDeadEnds.empty()) << solver::Report(r, false);
+    // Each moment the ending is lost is that tap, or a quit while its sequence runs.
+    for (const auto& dead : r.firstDeadEnds) {
+        ASSERT_FALSE(dead.actions.empty());
+        EXPECT_NE(dead.actions.back().find(m.lostBy), std::string::npos) << solver::Report(r, false);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Remedies, SolverMutation, ::testing::ValuesIn(kMutations), [](const auto& param) {

@@ -133,7 +133,8 @@ public:
         std::vector<Control> controls = game_.Controls();
         std::vector<DialAnswer> answers = locks_->Answers(game_.world());
         const hl::PrefEntries settledStore = game_.Store().Entries();
-        std::vector<hl::PrefEntries> quitStores{settledStore};
+        // Each store a quit could leave, with the tap whose sequence saved it (none: as it stands).
+        std::vector<std::pair<hl::PrefEntries, std::string>> quitStores{{settledStore, ""}};
         std::unordered_set<uint64_t> quitSeen{StoreHash(settledStore)};
 
         for (const Control& c : controls) {
@@ -149,7 +150,7 @@ public:
                     if (game_.Store().Changes() != seenChanges) {
                         seenChanges = game_.Store().Changes();
                         hl::PrefEntries now = game_.Store().Entries();
-                        if (quitSeen.insert(StoreHash(now)).second) quitStores.push_back(std::move(now));
+                        if (quitSeen.insert(StoreHash(now)).second) quitStores.emplace_back(std::move(now), step.action);
                     }
                     game_.Frames(1);
                 }
@@ -185,9 +186,9 @@ public:
         }
 
         for (size_t i = 0; i < quitStores.size(); ++i) {
-            Step step(i == 0 ? "quit and continue" : "quit and continue while a tap's sequence runs");
+            Step step(i == 0 ? "quit and continue" : "quit and continue while what this set going runs: " + quitStores[i].second);
             try {
-                auto [snapshot, view] = Continue(quitStores[i]);
+                auto [snapshot, view] = Continue(quitStores[i].first);
                 step.hash = snapshot.Hash();
                 step.state = packer_->Pack(snapshot);
                 step.view = std::move(view);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -19,6 +20,8 @@ struct Census {
     uint64_t shape = 1469598103934665603ull;
 
     explicit Census(const World& world) {
+        objectIndex.reserve(4096);  // about what a game scene holds: no rehashing on the way
+        componentIndex.reserve(4096);
         std::function<void(GameObject&)> walk = [&](GameObject& o) {
             objectIndex[&o] = static_cast<int32_t>(objects.size());
             objects.push_back(&o);
@@ -353,19 +356,20 @@ Snapshot Snapshot::FromBytes(std::string_view bytes) {
 }
 
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
-    if (world.SceneName() != snapshot.scene_ || Census(world).shape != snapshot.shape_) {
+    auto census = std::make_unique<Census>(world);
+    if (world.SceneName() != snapshot.scene_ || census->shape != snapshot.shape_) {
         if (!world.LoadSceneNow(snapshot.scene_))
             throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
-        if (Census(world).shape != snapshot.shape_)
+        census = std::make_unique<Census>(world);
+        if (census->shape != snapshot.shape_)
             throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
     }
-    Census census(world);
     std::vector<Scheduler::PendingCall> calls;
     PrefEntries entries;
     std::vector<Component*> toStart;
     {
-        Reader r(world, census, snapshot.key_, snapshot.exact_);
-        Walk(census, r, calls, entries);
+        Reader r(world, *census, snapshot.key_, snapshot.exact_);
+        Walk(*census, r, calls, entries);
         toStart = r.toStart;
     }
     if (!toStart.empty()) {
@@ -379,8 +383,8 @@ void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot)
         calls.clear();
         entries.clear();
     }
-    Reader r(world, census, snapshot.key_, snapshot.exact_);
-    Walk(census, r, calls, entries);
+    Reader r(world, *census, snapshot.key_, snapshot.exact_);
+    Walk(*census, r, calls, entries);
     store.Assign(entries);
     world.Calls().ReplaceCalls(calls);
     world.RestoreClockwork(r.Clock());
