@@ -30,6 +30,9 @@ UnseenState::UnseenState(hl::World& world) {
     labelText_ = TextOf(im->About_Item_Name);
     if (hl::GameObject* tag = im->PickupName_Go.get()) tagPosition_ = tag->LocalPosition();
     coins_ = im->Coin_In;
+    if (hl::GameObject* shown = im->About_Item.get(); shown && shown->image &&
+        !inventory::CloseUpPictureActs(*im, shown->image->picture))
+        lookOnly_ = shown->image->picture;
 }
 
 void UnseenState::Reset(hl::World& world) const {
@@ -41,6 +44,11 @@ void UnseenState::Reset(hl::World& world) const {
     }
     // The label is written afresh whenever the close-up opens.
     if (hl::GameObject* back = im->About_Item_Modori.get(); back && !back->IsShown()) SetText(im->About_Item_Name, labelText_);
+    // A close-up picture no change row names only looks, open or closed (a tap on it does
+    // nothing), so one such picture stands for all of them.
+    if (hl::GameObject* shown = im->About_Item.get(); lookOnly_ && shown && shown->image &&
+        !inventory::CloseUpPictureActs(*im, shown->image->picture))
+        shown->image->picture = lookOnly_;
     // The coin pictures follow Coin_In at every frame tick; a state is taken after one, so
     // they are set here as the tick would.
     if (im->Coin_In != coins_) {

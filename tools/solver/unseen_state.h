@@ -1,7 +1,8 @@
 #pragma once
 // State only the screen shows and nothing reads: the pickup tag while it is hidden, the
-// close-up's label while the close-up is closed, and the coin places, which only their
-// own taps read. Put back to its new-game values after every action (docs/solver.md).
+// close-up's label while the close-up is closed, its picture whenever no tap on it acts,
+// and the coin places, which only their own taps read. Put back to its new-game values
+// after every action (docs/solver.md).
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@ private:
     std::string tagText_, labelText_;
     hl::Vec3 tagPosition_{};
     std::vector<int32_t> coins_;
+    hl::PictureRef lookOnly_ = nullptr;  ///< the new game's close-up picture, if no tap on it acts
 };
 
 }  // namespace solver

@@ -57,6 +57,9 @@ inline int LatestStage(I& im, int slot) {
 
 /// The item close-up picture k shows once a tap in the close-up brought it up (item_names.cpp).
 int ItemOfCloseUpPicture(int picture);
+/// Whether a tap on the close-up acts when it shows `picture` (some change row names it);
+/// any other picture there only looks (item_close_up.cpp).
+bool CloseUpPictureActs(const I& im, hl::PictureRef picture);
 
 void DescribeSlots(hl::TypeBuilder<I>& b);      // item_slots.cpp
 void DescribePickups(hl::TypeBuilder<I>& b);    // item_pickups.cpp

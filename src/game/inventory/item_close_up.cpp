@@ -1,5 +1,6 @@
 // The item close-up: which picture opens for the selected slot, and what a tap on the
 // picture does (turn over, take something out, combine with the selected slot's item).
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -66,6 +67,12 @@ void DescribeCloseUp(hl::TypeBuilder<I>& b) {
     b.Op("Push_About_Item", &I::Push_About_Item);
     b.Op("Push_About_Item_Change", &I::Push_About_Item_Change);
     b.Op("KORUKU", &I::KORUKU);
+}
+
+bool CloseUpPictureActs(const I& im, hl::PictureRef picture) {
+    return std::any_of(kChanges.begin(), kChanges.end(), [&](const ChangeRow& row) {
+        return static_cast<size_t>(row.shown) < im.about_Item.size() && im.about_Item[row.shown] == picture;
+    });
 }
 
 }  // namespace inventory
