@@ -69,7 +69,7 @@ struct Step {
     std::string action;
     int taps = 1;
     std::string state;  // packed (packed_state.h); empty for a fault
-    uint64_t hash = 0;  // the state's
+    uint64_t hash = 0;  // the state's hash, for the search's index
     bool goal = false;
     std::string view;  // the view it shows
     std::string fault;
@@ -186,7 +186,7 @@ public:
         }
 
         for (size_t i = 0; i < quitStores.size(); ++i) {
-            Step step(i == 0 ? "quit and continue" : "quit and continue while what this set going runs: " + quitStores[i].second);
+            Step step(i == 0 ? "quit and continue" : "quit and continue in the middle of: " + quitStores[i].second);
             try {
                 auto [snapshot, view] = Continue(quitStores[i].first);
                 step.hash = snapshot.Hash();
