@@ -21,7 +21,6 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnTick() override;
-    bool IsAnimating() const override { return PickupName_Go && PickupName_Go->ActiveSelf(); }
 
     // Operations with a body of their own (the table-driven ones are registered by name).
     /// Places `Item_Flame` over the selected slot; values outside 0 to 10 leave it.
