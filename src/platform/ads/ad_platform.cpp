@@ -12,8 +12,10 @@ AdPlatform* current = nullptr;
 void SetPlatform(AdPlatform* platform) { current = platform; }
 
 AdPlatform& Platform() {
-    // Without a platform the game still runs: its ads just never arrive.
-    static SimulatedAds none(AdMode::Off);
+    // Without a platform the game still runs: its ads just never arrive. One per thread:
+    // worlds played side by side (the solver's) each create ads, and the list of them is
+    // not shared safely.
+    static thread_local SimulatedAds none(AdMode::Off);
     return current ? *current : none;
 }
 

@@ -65,7 +65,7 @@ public:
 /// Makes `platform` the one the ad components use (nullptr: none, ads never load). The
 /// app sets it at start-up and tests around each case; it must outlive its use.
 void SetPlatform(AdPlatform* platform);
-/// The platform set last, or one that never serves an ad.
+/// The platform set last, or one that never serves an ad (one per thread).
 AdPlatform& Platform();
 
 }  // namespace hl::ads
