@@ -3,7 +3,6 @@
 #include <map>
 
 #include "platform/core/layout.h"
-#include "platform/scene/scene_check.h"
 
 namespace hl::play {
 
@@ -25,25 +24,29 @@ std::vector<std::string> Operations(const GameObject& o) {
 
 }  // namespace
 
-std::vector<Control> ReachableControls(const World& world) {
+std::vector<Control> ReachableControls(const World& world, const std::function<bool(const GameObject&)>& among) {
     constexpr int kGrid = 5;
     std::vector<Control> out;
     std::map<std::string, int> seen;
     const auto layout = world.Layout();
-    for (const ControlReach& r : ReachOfControls(world, nullptr, VisibleCanvas())) {
-        Rect area = r.visible.Intersect(VisibleCanvas());
+    const Rect canvas = VisibleCanvas();
+    for (const LayoutItem& item : layout) {
+        const GameObject& o = *item.object;
+        if (!o.control || !o.control->enabled || o.control->bindings.empty()) continue;
+        if (among && !among(o)) continue;
+        Rect area = item.Visible().Intersect(canvas);
         if (area.Empty()) continue;
         std::optional<Vec2> point;
-        if (Wins(world, layout, *r.object, {area.cx, area.cy})) point = Vec2{area.cx, area.cy};
+        if (Wins(world, layout, o, {area.cx, area.cy})) point = Vec2{area.cx, area.cy};
         for (int i = 0; !point && i < kGrid * kGrid; ++i) {
             Vec2 p{area.Left() + area.w * (static_cast<float>(i % kGrid) + 0.5f) / kGrid,
                    area.Bottom() + area.h * (static_cast<float>(i / kGrid) + 0.5f) / kGrid};
-            if (Wins(world, layout, *r.object, p)) point = p;
+            if (Wins(world, layout, o, p)) point = p;
         }
         if (!point) continue;
-        std::string id = r.object->Path();
+        std::string id = o.Path();
         if (int n = ++seen[id]; n > 1) id += "#" + std::to_string(n);
-        out.push_back({id, r.object, *point, Operations(*r.object)});
+        out.push_back({id, &o, *point, Operations(o)});
     }
     return out;
 }

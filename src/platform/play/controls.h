@@ -1,5 +1,6 @@
 #pragma once
 // What a finger can tap now, found through the real hit test, and tapping it.
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,8 +23,9 @@ struct Control {
 
 /// Every reachable control in drawing order: shown, enabled, bound to an operation, with
 /// part of its visible rect on the canvas, and winning the hit test at its visible centre
-/// or, failing that, at some point of a 5 x 5 grid over its visible area.
-std::vector<Control> ReachableControls(const World& world);
+/// or, failing that, at some point of a 5 x 5 grid over its visible area. With `among`,
+/// only the controls it accepts are tried (the hit tests are the costly part).
+std::vector<Control> ReachableControls(const World& world, const std::function<bool(const GameObject&)>& among = {});
 
 /// Where a finger tapping `target` lands: the centre of its visible part of the canvas.
 /// Returns an empty string and sets `point` when the hit test there meets `target`;

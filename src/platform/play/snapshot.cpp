@@ -209,21 +209,18 @@ public:
     }
     void Int(const char*, int32_t& i) { i = Take<int32_t>(key_, keyAt_); }
     void Real(const char*, float& f) { f = Take<float>(key_, keyAt_); }
-    void Text(const char*, std::string& s) {
-        auto n = Take<uint32_t>(key_, keyAt_);
-        Need(key_, keyAt_, n);
-        s.assign(key_, keyAt_, n);
-        keyAt_ += n;
+    void Text(const char*, std::string& s) { s = TextView(); }
+    // Most pictures and sounds are already the ones the snapshot names: the path is
+    // compared in place before the library is asked.
+    void Picture(const char*, PictureRef& p) {
+        std::string_view path = TextView();
+        if (path.empty()) p = nullptr;
+        else if (!p || p->path != path) p = world_.Pictures().Get(std::string(path));
     }
-    void Picture(const char* n, PictureRef& p) {
-        std::string path;
-        Text(n, path);
-        p = path.empty() ? nullptr : world_.Pictures().Get(path);
-    }
-    void Sound(const char* n, SoundRef& s) {
-        std::string path;
-        Text(n, path);
-        s = path.empty() ? nullptr : world_.Sounds().Get(path);
+    void Sound(const char*, SoundRef& s) {
+        std::string_view path = TextView();
+        if (path.empty()) s = nullptr;
+        else if (!s || s->path != path) s = world_.Sounds().Get(std::string(path));
     }
     void Object(const char*, ObjectRef& r) {
         auto i = Take<int32_t>(key_, keyAt_);
@@ -249,6 +246,13 @@ public:
     std::vector<Component*> toStart;
 
 private:
+    std::string_view TextView() {
+        auto n = Take<uint32_t>(key_, keyAt_);
+        Need(key_, keyAt_, n);
+        std::string_view text(key_.data() + keyAt_, n);
+        keyAt_ += n;
+        return text;
+    }
     static void Need(const std::string& s, size_t at, size_t n) {
         if (at + n > s.size()) throw SnapshotMismatch("the snapshot does not fit the world's objects");
     }
