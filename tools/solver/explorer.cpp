@@ -14,6 +14,8 @@
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
 #include "tools/solver/packed_state.h"
+#include "tools/solver/selection.h"
+#include "tools/solver/session_places.h"
 #include "tools/solver/tree_phase.h"
 #include "tools/solver/unseen_state.h"
 
@@ -114,6 +116,7 @@ public:
         if (game_.world().SceneName() != "GameScene") throw std::runtime_error("the start did not enter the game scene");
         locks_ = std::make_unique<LockState>(game_.world());
         unseen_ = std::make_unique<UnseenState>(game_.world());
+        places_ = std::make_unique<SessionPlaces>(game_.world());
     }
 
     Snapshot Start() {
@@ -131,64 +134,59 @@ public:
         const Snapshot state = packer_->Unpack(packed);
         game_.Restore(state);
         std::vector<Control> controls = game_.Controls();
-        std::vector<DialAnswer> answers = locks_->Answers(game_.world());
+        std::vector<LockAnswer> answers = locks_->Answers(game_.world());
+        const std::vector<int> slots = SelectableSlots(game_.world());
         const hl::PrefEntries settledStore = game_.Store().Entries();
         // Each store a quit could leave, with the tap whose sequence saved it (none: as it stands).
-        std::vector<std::pair<hl::PrefEntries, std::string>> quitStores{{settledStore, ""}};
-        std::unordered_set<uint64_t> quitSeen{StoreHash(settledStore)};
+        quitStores_ = {{settledStore, ""}};
+        quitSeen_ = {StoreHash(settledStore)};
 
+        bool slotPlayed = false;
         for (const Control& c : controls) {
             if (Skipped(c)) continue;
-            Step step(Describe(c));
-            try {
-                game_.Restore(state);
-                game_.Tap(c);
-                // A quit at any frame of what the tap set going saves the store of that frame.
-                int frames = 0;
-                uint64_t seenChanges = ~0ull;  // the tap's own frame may have saved already
-                for (; game_.world().Busy() && frames < kSettleBound; ++frames) {
-                    if (game_.Store().Changes() != seenChanges) {
-                        seenChanges = game_.Store().Changes();
-                        hl::PrefEntries now = game_.Store().Entries();
-                        if (quitSeen.insert(StoreHash(now)).second) quitStores.emplace_back(std::move(now), step.action);
-                    }
-                    game_.Frames(1);
-                }
-                if (game_.world().Busy()) throw std::runtime_error("it has not settled after a minute");
-                Finish(step);
-            } catch (const std::exception& e) {
-                step.fault = e.what();
+            // Slot taps that cannot lead anywhere new (docs/solver.md): an empty slot's does
+            // nothing; with the selection abstracted, a tap on another selectable slot leads
+            // back to this state; with nothing selected, every selectable slot's tap leads
+            // to one state, so the first is played.
+            if (int slot = SlotOf(game_.world(), c.object)) {
+                if (!SlotShowsItem(game_.world(), slot) || !slots.empty() || slotPlayed) continue;
+                slotPlayed = true;
             }
-            out.push_back(std::move(step));
+            // The first tap hits the control where it was found; with another slot selected
+            // it is looked up again (the frame, which is a control too, moves with the selection).
+            PlayAll(state, slots, Describe(c), 1, out, [&](bool first, const std::string& action) {
+                if (first)
+                    game_.Tap(c);
+                else if (!game_.Tap(c.id))
+                    return false;
+                SettleRecordingQuits(action);
+                return true;
+            });
         }
 
-        for (const DialAnswer& a : answers) {
+        for (const LockAnswer& a : answers) {
             // Only a lock whose dials a finger can reach now (no close-up over them).
             if (!std::all_of(a.operations.begin(), a.operations.end(),
                              [&](const std::string& op) { return FindControl(controls, op); }))
                 continue;
-            Step step("work " + a.lock + " to its answer (" + std::to_string(a.operations.size()) + " taps)");
-            step.taps = static_cast<int>(a.operations.size());
-            try {
-                game_.Restore(state);
-                for (const std::string& op : a.operations) {
-                    std::vector<Control> now = game_.Controls();
-                    const Control* c = FindControl(now, op);
-                    if (!c) throw std::runtime_error("no control to tap for " + op);
-                    game_.Tap(*c);
-                    if (!game_.Settle(kSettleBound).calm) throw std::runtime_error("it has not settled after a minute");
-                }
-                Finish(step);
-            } catch (const std::exception& e) {
-                step.fault = e.what();
-            }
-            out.push_back(std::move(step));
+            const int taps = static_cast<int>(a.operations.size());
+            PlayAll(state, slots, "work " + a.lock + " to its answer (" + std::to_string(taps) + " taps)", taps, out,
+                    [&](bool, const std::string&) {
+                        for (const std::string& op : a.operations) {
+                            std::vector<Control> now = game_.Controls();
+                            const Control* c = FindControl(now, op);
+                            if (!c) throw std::runtime_error("no control to tap for " + op);
+                            game_.Tap(*c);
+                            if (!game_.Settle(kSettleBound).calm) throw std::runtime_error("it has not settled after a minute");
+                        }
+                        return true;
+                    });
         }
 
-        for (size_t i = 0; i < quitStores.size(); ++i) {
-            Step step(i == 0 ? "quit and continue" : "quit and continue in the middle of: " + quitStores[i].second);
+        for (size_t i = 0; i < quitStores_.size(); ++i) {
+            Step step(i == 0 ? "quit and continue" : "quit and continue in the middle of: " + quitStores_[i].second);
             try {
-                auto [snapshot, view] = Continue(quitStores[i].first);
+                auto [snapshot, view] = Continue(quitStores_[i].first);
                 step.hash = snapshot.Hash();
                 step.state = packer_->Pack(snapshot);
                 step.view = std::move(view);
@@ -209,11 +207,126 @@ private:
         return false;
     }
 
+    // Plays one action from `state` and adds where it leads to `out`: once with the
+    // selection as the state has it, and when `slots` offers others (selection.h), again
+    // with each of them if a rule read the selection on the way. If none did, the others'
+    // outcomes are the first one's with their own slot selected. `act` does the taps and
+    // settles; it gets whether it is the first play and the action's name, and returns
+    // false when the action cannot be done with that selection.
+    template <typename Act>
+    void PlayAll(const Snapshot& state, const std::vector<int>& slots, const std::string& action, int taps,
+                 std::vector<Step>& out, Act act) {
+        Step first(action);
+        first.taps = taps;
+        SelectionUse before{}, after{};
+        try {
+            game_.Restore(state);
+            before = UseOfSelection(game_.world());
+            act(true, action);
+            after = UseOfSelection(game_.world());
+        } catch (const std::exception& e) {
+            first.fault = e.what();
+            out.push_back(std::move(first));
+            return;
+        }
+        const bool read = after.reads != before.reads, wrote = after.writes != before.writes;
+        const int selected = slots.empty() ? 0 : Selected(game_.world());
+        if (slots.empty() || (wrote && !read)) {
+            Finish(first);
+            out.push_back(std::move(first));
+            return;
+        }
+        if (read) {
+            Finish(first);
+            out.push_back(std::move(first));
+            for (int slot : slots) {
+                if (slot == selected) continue;
+                Step step("select slot " + std::to_string(slot) + ", then " + action);
+                step.taps = taps + 1;
+                try {
+                    game_.Restore(state);
+                    Select(game_.world(), slot);
+                    if (!act(false, step.action)) continue;
+                    Finish(step);
+                } catch (const std::exception& e) {
+                    step.fault = e.what();
+                }
+                out.push_back(std::move(step));
+            }
+            return;
+        }
+        // No rule touched the selection: every slot's outcome is this world with that slot
+        // selected. Those the outcome still lets the selection move among are one state.
+        const std::vector<int> after_slots = SelectableSlots(game_.world());
+        auto merged = [&](int slot) {
+            return std::find(after_slots.begin(), after_slots.end(), slot) != after_slots.end();
+        };
+        const bool firstMerged = merged(selected);
+        Finish(first);
+        const uint64_t firstHash = first.hash;
+        out.push_back(std::move(first));
+        uint64_t lastHash = firstHash;  // the outcome derived for the last slot
+        for (int slot : slots) {
+            if (slot == selected || (firstMerged && merged(slot))) {
+                lastHash = firstHash;
+                continue;
+            }
+            Step step("select slot " + std::to_string(slot) + ", then " + action);
+            step.taps = taps + 1;
+            Select(game_.world(), slot);
+            Finish(step);
+            lastHash = step.hash;
+            out.push_back(std::move(step));
+        }
+        if (options_.checkSelection && slots.back() != selected) CheckUnread(state, slots.back(), lastHash, action, act, out);
+    }
+
+    // Plays an action no rule read the selection in again, with `slot` selected, and
+    // compares with the outcome derived for it: a rule that reads the field past
+    // SelectedSlot shows here as a fault.
+    template <typename Act>
+    void CheckUnread(const Snapshot& state, int slot, uint64_t derived, const std::string& action, Act act,
+                     std::vector<Step>& out) {
+        Step step("select slot " + std::to_string(slot) + ", then " + action);
+        try {
+            game_.Restore(state);
+            Select(game_.world(), slot);
+            if (act(false, step.action)) {
+                Finish(step);
+                if (step.hash == derived) return;
+            }
+            step.fault = "with this slot selected the action does something else, but no rule read the selection";
+        } catch (const std::exception& e) {
+            step.fault = std::string("with this slot selected the action fails (") + e.what() +
+                         "), but no rule read the selection";
+        }
+        out.push_back(std::move(step));
+    }
+
+    // Runs frames until the world is calm, noting every store a quit could leave on the way.
+    void SettleRecordingQuits(const std::string& action) {
+        // A quit at any frame of what the tap set going saves the store of that frame.
+        int frames = 0;
+        uint64_t seenChanges = ~0ull;  // the tap's own frame may have saved already
+        for (; game_.world().Busy() && frames < kSettleBound; ++frames) {
+            if (game_.Store().Changes() != seenChanges) {
+                seenChanges = game_.Store().Changes();
+                hl::PrefEntries now = game_.Store().Entries();
+                if (quitSeen_.insert(StoreHash(now)).second) quitStores_.emplace_back(std::move(now), action);
+            }
+            game_.Frames(1);
+        }
+        if (game_.world().Busy()) throw std::runtime_error("it has not settled after a minute");
+    }
+
     // The state no result can depend on, put back to a new game's (lock_state.h, unseen_state.h).
     void Forget(hl::World& world) {
         locks_->Reset(world);
         unseen_->Reset(world);
+        places_->Reset(world);
         ResetTreePhase(world);
+        // Last: the set places decide which slots can be selected.
+        if (std::vector<int> slots = SelectableSlots(world); !slots.empty()) Select(world, slots.front());
     }
 
     void Finish(Step& step) {
@@ -238,6 +351,7 @@ private:
         // Locks are not saved: a continued game has them as a new game does.
         LockState(continued_.world()).Reset(continued_.world());
         unseen_->Reset(continued_.world());
+        places_->Reset(continued_.world());
         ResetTreePhase(continued_.world());
         std::pair<Snapshot, std::string> s{continued_.Snap(), ViewShown(continued_.world())};
         restarts_.Add(key, s.first, s.second);
@@ -266,6 +380,9 @@ private:
     RestartCache& restarts_;
     std::unique_ptr<LockState> locks_;
     std::unique_ptr<UnseenState> unseen_;
+    std::unique_ptr<SessionPlaces> places_;
+    std::vector<std::pair<hl::PrefEntries, std::string>> quitStores_;
+    std::unordered_set<uint64_t> quitSeen_;
     const StatePacker* packer_ = nullptr;
 };
 

@@ -1,7 +1,8 @@
 #pragma once
 // The search over player actions: from a start, every reachable control tapped and the
 // game settled, a quit and continue from every state (and from every moment a tap's
-// timed sequence saves on its way), and each dial lock in view worked to its answer.
+// timed sequence saves on its way), and each dial lock and lamp panel in view worked to
+// its answer.
 // States are the play library's snapshots, taken after the locks' unseen state is reset
 // (lock_state.h). Then every state from which the final screen cannot be reached.
 #include <cstdint>
@@ -26,6 +27,9 @@ struct SearchOptions {
     /// Controls bound to any of these operations are not tapped (the menu: it changes no
     /// progress and only closes again).
     std::vector<std::string> skipOperations = {"MoveManager.AAAAMenu_open"};
+    /// Plays every action no rule read the selection in once more with another slot
+    /// selected, and reports a fault where that does something else (selection.h).
+    bool checkSelection = false;
     /// Called after each chunk of states is played: states known, stores continued from,
     /// states still to play.
     std::function<void(size_t, size_t, size_t)> progress;

@@ -1,6 +1,7 @@
 #include "tools/solver/lock_state.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
@@ -69,6 +70,19 @@ void Record(B& b, LockPart& part) {
     if (auto* v = ValuesOf(b, part)) part.values = *v;
 }
 
+// The lamps that differ from the answer, each tapped once; a panel on its answer with its
+// code not set takes one lamp off and on again, as the test runs after every tap.
+std::optional<LockAnswer> LampAnswer(B& b, const MoveManager& m, const LockPart& part) {
+    const B::LampPanel& panel = B::LampPanel::kToggle[static_cast<size_t>(part.lampPanel)];
+    if (m.*panel.guard) return std::nullopt;
+    const std::vector<int32_t>& states = b.*panel.states;
+    LockAnswer answer{part.name, {}};
+    for (size_t j = 0; j < panel.lampCount && j < states.size(); ++j)
+        if ((states[j] != 0) != (panel.answer[j] != 0)) answer.operations.push_back(std::string("ButtonPassManager.") + panel.taps[j]);
+    if (answer.operations.empty()) answer.operations.assign(2, std::string("ButtonPassManager.") + panel.taps[0]);
+    return answer;
+}
+
 }  // namespace
 
 std::string ViewOf(const hl::GameObject& object) {
@@ -92,6 +106,11 @@ LockState::LockState(hl::World& world) {
     for (const OtherLock& l : kOtherLocks) {
         LockPart part;
         part.name = l.name;
+        for (size_t i = 0; i < B::LampPanel::kToggle.size(); ++i)
+            if (l.values && l.values == B::LampPanel::kToggle[i].states) {
+                part.setOnly = true;
+                part.lampPanel = static_cast<int>(i);
+            }
         Record(*b, part);
         parts_.push_back(std::move(part));
     }
@@ -114,16 +133,20 @@ void LockState::Reset(hl::World& world) const {
     }
 }
 
-std::vector<DialAnswer> LockState::Answers(hl::World& world) const {
-    std::vector<DialAnswer> out;
+std::vector<LockAnswer> LockState::Answers(hl::World& world) const {
+    std::vector<LockAnswer> out;
     B* b = Locks(world);
     MoveManager* m = Mover(world);
     if (world.SceneName() != "GameScene" || !b || !m || b->buttonNo == 1) return out;
     for (const LockPart& part : parts_) {
+        if (part.lampPanel >= 0 && part.view == m->wallNo) {
+            if (auto answer = LampAnswer(*b, *m, part)) out.push_back(std::move(*answer));
+            continue;
+        }
         if (part.dialLock < 0 || part.view != m->wallNo) continue;
         const B::DialLock& lock = B::DialLock::kAll[static_cast<size_t>(part.dialLock)];
         if (m->*lock.guard) continue;
-        DialAnswer answer{part.name, {}};
+        LockAnswer answer{part.name, {}};
         auto objects = ObjectsOf(*b, part);
         bool known = true;
         for (size_t d = 0; d < lock.dialCount && known; ++d) {

@@ -1,7 +1,7 @@
 #pragma once
 // The locks' own state (dial pictures, lit lamps and candles, key flashes, code panel
 // faces) put back to its new-game values where no result can depend on it, so the search
-// counts one state where a player could only tell the positions of dials apart. Which
+// counts one state where a player could only tell the positions of dials or lamps apart. Which
 // positions may be reset, and why that is sound, is written down in docs/solver.md.
 #include <string>
 #include <vector>
@@ -13,16 +13,17 @@ namespace solver {
 /// One lock's own state, as the new game had it.
 struct LockPart {
     std::string name;                ///< the field holding its objects ("Change2_Go")
-    bool setOnly = false;            ///< a dial lock: its code is only ever raised, never lowered
+    bool setOnly = false;            ///< a dial lock or a toggling lamp panel: its code is only ever raised, never lowered
     int dialLock = -1;               ///< its row of ButtonPassManager::DialLock::kAll, or -1
+    int lampPanel = -1;              ///< its row of ButtonPassManager::LampPanel::kToggle, or -1
     std::string view;                ///< the view whose board place holds it ("SUZIPASSUP"); may be empty
     std::vector<bool> active;        ///< each object's own active flag
     std::vector<hl::PictureRef> pictures;  ///< each object's picture (nullptr without an image)
     std::vector<int32_t> values;     ///< the lock's state field (lamps, candles); may be empty
 };
 
-/// A tap sequence that brings a dial lock to its answer from its new-game positions.
-struct DialAnswer {
+/// A tap sequence that brings a dial lock or a lamp panel to its answer from its new-game positions.
+struct LockAnswer {
     std::string lock;
     std::vector<std::string> operations;  ///< "ButtonPassManager.APush_Change2_1", one per tap
 };
@@ -33,14 +34,16 @@ public:
     explicit LockState(hl::World& world);
 
     /// Puts back the new-game state of every lock not in the view shown (its controls
-    /// cannot be reached, and back clears the code on the way in), and of the dial locks in
-    /// the view shown too (their dials turn freely and a miss never lowers the code).
+    /// cannot be reached, and back clears the code on the way in), and of the dial locks
+    /// and toggling lamp panels in the view shown too (their dials turn and their lamps
+    /// toggle freely, and a miss never lowers the code).
     /// Does nothing outside the game scene.
     void Reset(hl::World& world) const;
 
-    /// For each dial lock in the view shown that is still closed and whose code is not
-    /// set: the taps from its new-game positions to its answer, read from its table row.
-    std::vector<DialAnswer> Answers(hl::World& world) const;
+    /// For each dial lock and lamp panel in the view shown that is still closed and whose
+    /// code is not set: the taps from its new-game positions to its answer, read from its
+    /// table row.
+    std::vector<LockAnswer> Answers(hl::World& world) const;
 
     const std::vector<LockPart>& Parts() const { return parts_; }
 

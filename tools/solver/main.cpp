@@ -20,11 +20,13 @@
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all] [--progress]\n"
+    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all] [--progress] [--check-selection]\n"
                  "  --store FILE        continue a game from FILE's store: one \"KEY VALUE\" a line\n"
                  "  --from-step N FILE  continue a game from the store the playthrough FILE has at step N\n"
                  "  --all         list every dead end where the ending was lost, and the solution\n"
-                 "  --progress    a line on stderr every 100,000 states\n";
+                 "  --progress    a line on stderr every 100,000 states\n"
+                 "  --check-selection  play every action no rule read the selection in again with\n"
+                 "                another slot selected; a fault where it does something else\n";
 }
 
 // Reads "KEY VALUE" lines ('#' starts a comment); names the file and line of a bad one.
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
             i += 2;
         } else if (a == "--all") {
             all = true;
+        } else if (a == "--check-selection") {
+            options.checkSelection = true;
         } else if (a == "--progress") {
             options.progress = [last = size_t{0}](size_t states, size_t stores, size_t pending) mutable {
                 if (states < last + 100000) return;

@@ -42,8 +42,9 @@ void UnseenState::Reset(hl::World& world) const {
         SetText(im->PickupName_Go, tagText_);
         tag->SetLocalPosition(tagPosition_);
     }
-    // The label is written afresh whenever the close-up opens.
-    if (hl::GameObject* back = im->About_Item_Modori.get(); back && !back->IsShown()) SetText(im->About_Item_Name, labelText_);
+    // No rule reads an object's text (the rules only write the tag's and the label's), so
+    // the close-up's label only shows, open or closed.
+    SetText(im->About_Item_Name, labelText_);
     // A close-up picture no change row names only looks, open or closed (a tap on it does
     // nothing), so one such picture stands for all of them.
     if (hl::GameObject* shown = im->About_Item.get(); lookOnly_ && shown && shown->image &&

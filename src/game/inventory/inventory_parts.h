@@ -57,9 +57,10 @@ inline int LatestStage(I& im, int slot) {
 
 /// The item close-up picture k shows once a tap in the close-up brought it up (item_names.cpp).
 int ItemOfCloseUpPicture(int picture);
-/// Whether a tap on the close-up acts when it shows `picture` (some change row names it);
-/// any other picture there only looks (item_close_up.cpp).
-bool CloseUpPictureActs(const I& im, hl::PictureRef picture);
+/// Whether a tap on the close-up showing `picture`, or on the pictures its taps lead to,
+/// can still change anything but the picture (a change row names it that has not done
+/// its work yet); otherwise the picture there only looks (item_close_up.cpp).
+bool CloseUpPictureActs(I& im, hl::PictureRef picture);
 
 void DescribeSlots(hl::TypeBuilder<I>& b);      // item_slots.cpp
 void DescribePickups(hl::TypeBuilder<I>& b);    // item_pickups.cpp

@@ -69,10 +69,24 @@ void DescribeCloseUp(hl::TypeBuilder<I>& b) {
     b.Op("KORUKU", &I::KORUKU);
 }
 
-bool CloseUpPictureActs(const I& im, hl::PictureRef picture) {
-    return std::any_of(kChanges.begin(), kChanges.end(), [&](const ChangeRow& row) {
-        return static_cast<size_t>(row.shown) < im.about_Item.size() && im.about_Item[row.shown] == picture;
-    });
+bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
+    // Follows the rows from the picture: each tap shows the row's next picture, so the
+    // chain ends at a picture no row names (or comes round). A row still acts while its
+    // flag is unset or its item not yet held, and always when it clears the selection or
+    // sets a timed sequence going.
+    std::vector<hl::PictureRef> seen;
+    while (picture && std::find(seen.begin(), seen.end(), picture) == seen.end()) {
+        seen.push_back(picture);
+        auto row = std::find_if(kChanges.begin(), kChanges.end(), [&](const ChangeRow& r) {
+            return static_cast<size_t>(r.shown) < im.about_Item.size() && im.about_Item[r.shown] == picture;
+        });
+        if (row == kChanges.end()) return false;
+        if (row->clearsSelection || row->later || (row->flag && im.*row->flag != 1) ||
+            (row->pickUp && im.HaveItem(row->pickUp) != 1))
+            return true;
+        picture = static_cast<size_t>(row->next) < im.about_Item.size() ? im.about_Item[row->next] : nullptr;
+    }
+    return false;
 }
 
 }  // namespace inventory
@@ -94,18 +108,19 @@ int ItemManager::CloseUpPicture(int slot) {
 void ItemManager::Push_About_Item() {
     Item_Panel->SetLocalPosition({0, 40, 0});
     About_Item_Modori->SetActive(true);
-    int picture = CloseUpPicture(item_Flame_Set);
+    const int slot = SelectedSlot();
+    int picture = CloseUpPicture(slot);
     if (picture >= 0) ShowPicture(About_Item, about_Item[picture]);
     // The slot's latest item by its stage: the picture alone cannot tell (30 is two items).
-    int stage = item_Flame_Set >= 1 && item_Flame_Set <= 10 ? LatestStage(*this, item_Flame_Set) : 0;
-    ShowCloseUpName(picture >= 0 && stage > 0 ? item_Flame_Set + 10 * (stage - 1) : 0);
+    int stage = slot >= 1 && slot <= 10 ? LatestStage(*this, slot) : 0;
+    ShowCloseUpName(picture >= 0 && stage > 0 ? slot + 10 * (stage - 1) : 0);
 }
 
 void ItemManager::Push_About_Item_Change() {
     if (!About_Item->image) return;
     hl::PictureRef shown = About_Item->image->picture;
     for (const ChangeRow& row : kChanges) {
-        if (about_Item[row.shown] != shown || (row.slot != 0 && row.slot != item_Flame_Set)) continue;
+        if (about_Item[row.shown] != shown || (row.slot != 0 && row.slot != SelectedSlot())) continue;
         if (row.clearsSelection) ClearSelection();
         if (row.flag) this->*row.flag = 1;
         if (row.pickUp) PickUp(row.pickUp);

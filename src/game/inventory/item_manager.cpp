@@ -68,7 +68,7 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
 
 void ItemManager::OnStart() {
     progress::RestoreItemManager(world().Store(), *this);
-    item_Flame_Set = 0;
+    SetSelection(0);
     audio = gameObject().GetSoundPlayer();
     conect = world().Find("MoveManager");
     conect2 = world().Find("ButtonPassManager");
@@ -94,7 +94,7 @@ void ItemManager::PickUp(int n) {
 }
 
 void ItemManager::ClearSelection() {
-    item_Flame_Set = 0;
+    SetSelection(0);
     Flame_Display();
 }
 

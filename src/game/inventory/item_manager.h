@@ -57,6 +57,10 @@ public:
     void PickUp(int n);
     /// Shows the close-up panel with `about_Item`[k].
     void OpenCloseUp(int k);
+    /// Slot n's icon (1 to 10; nullptr otherwise), whose tap selects it.
+    hl::GameObject* SlotIcon(int n) const;
+    /// Whether slot n (1 to 10) shows an item, so that a tap on its icon selects it.
+    bool SlotShowsItem(int n) const;
     /// Sets the selection to 0 and moves the frame.
     void ClearSelection();
     /// The linked MoveManager (`conect`).
@@ -79,6 +83,20 @@ public:
             haveItem19 = 0, haveItem20 = 0, haveItem21 = 0, haveItem22 = 0, haveItem23 = 0, haveItem24 = 0,
             haveItem25 = 0, haveItem26 = 0, haveItem27 = 0, haveItem28 = 0, haveItem29 = 0, haveItem30 = 0;
     int32_t item_Flame_Set = 0;  ///< selected slot: 0 none, 1 to 10; 0 at scene start, not saved
+    /// The selected slot as the rules read it. Every rule reads it here and every write
+    /// goes through SetSelection (only the frame's place reads the field itself), so a
+    /// tool can tell whether a tap's outcome could depend on the selection.
+    int32_t SelectedSlot() const {
+        ++selectionReads;
+        return item_Flame_Set;
+    }
+    void SetSelection(int32_t slot) {
+        ++selectionWrites;
+        item_Flame_Set = slot;
+    }
+    /// How often the rules have read and written the selection; counts, not game state.
+    mutable uint64_t selectionReads = 0;
+    uint64_t selectionWrites = 0;
     int32_t NoBack_In = 0;       ///< the close-up may not close while not 0; set by nothing in play
 
     // Room state flags, 0 or 1, each mirrored under its key (KEY_TANAOPEN .. KEY_KORI).

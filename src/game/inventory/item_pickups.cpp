@@ -71,7 +71,7 @@ void DescribePickups(hl::TypeBuilder<I>& b) {
 }  // namespace inventory
 
 void ItemManager::ANaihuGet_ari() {
-    if (haveItem26 != 0 || haveItem15 != 1 || item_Flame_Set != 5) return;
+    if (haveItem26 != 0 || haveItem15 != 1 || SelectedSlot() != 5) return;
     audio.PlayOneShot(Hineri_Oto);
     ClearSelection();
     Mover().NoBack_In = 1;
@@ -85,7 +85,7 @@ void ItemManager::NAIHUGET() {
 }
 
 void ItemManager::AKagiGet_ari() {
-    if (haveItem3 != 0 || item_Flame_Set != 2) return;
+    if (haveItem3 != 0 || SelectedSlot() != 2) return;
     Hikaki_Go->SetActive(true);
     ClearSelection();
     Mover().NoBack_In = 1;
@@ -100,7 +100,7 @@ void ItemManager::KAGIGET() {
 }
 
 void ItemManager::Push_Item27Get() {
-    if (haveItem27 != 0 || haveItem26 != 1 || item_Flame_Set != 6) return;
+    if (haveItem27 != 0 || haveItem26 != 1 || SelectedSlot() != 6) return;
     haveItem27 = 1;
     audio.PlayOneShot(ItemGet);
     audio.PlayOneShot(push1);

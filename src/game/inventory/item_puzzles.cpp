@@ -55,7 +55,7 @@ using namespace inventory;
 void ItemManager::Coin_Change(int coinNo) {
     if (Mover().t5open != 0) return;
     int32_t& place = Coin_In[coinNo];
-    int code = CoinCode(item_Flame_Set);
+    int code = CoinCode(SelectedSlot());
     if (code != 0 && place == 0) {
         place = code;
         audio.PlayOneShot(push1);
@@ -68,22 +68,23 @@ void ItemManager::Coin_Change(int coinNo) {
 
 void ItemManager::SET(int setNo) {
     int32_t& place = Set_In[setNo];
-    if (item_Flame_Set == 4 && place == 0 && haveItem24 == 1)
+    const int32_t slot = SelectedSlot();
+    if (slot == 4 && place == 0 && haveItem24 == 1)
         place = 2;
-    else if (item_Flame_Set == 10 && place == 0 && haveItem20 == 1)
+    else if (slot == 10 && place == 0 && haveItem20 == 1)
         place = 1;
     else if (place != 0)
         place = 0;
     else
         return;
     audio.PlayOneShot(push1);
-    item_Flame_Set = 0;  // the frame follows at the next tick
+    SetSelection(0);  // the frame follows at the next tick
 }
 
 void ItemManager::ASet_Miss() { std::fill(Set_In.begin(), Set_In.end(), 0); }
 
 void ItemManager::AOrbMove_ari() {
-    if (Orb_In != 0 || item_Flame_Set != 10) return;
+    if (Orb_In != 0 || SelectedSlot() != 10) return;
     Orb_In = 1;
     Orb_Go[0]->SetActive(true);
     ClearSelection();

@@ -117,13 +117,20 @@ void DescribeSlots(hl::TypeBuilder<I>& b) {
 
 using namespace inventory;
 
+hl::GameObject* ItemManager::SlotIcon(int n) const { return n >= 1 && n <= 10 ? (this->*kIcon[n - 1]).get() : nullptr; }
+
+bool ItemManager::SlotShowsItem(int n) const {
+    hl::GameObject* icon = SlotIcon(n);
+    return icon && icon->image && icon->image->picture != (this->*kIconPictures[n - 1])[0];
+}
+
 void ItemManager::SelectSlot(int n) {
-    const auto& image = (this->*kIcon[n - 1])->image;
-    if (image && image->picture != (this->*kIconPictures[n - 1])[0]) item_Flame_Set = n;
+    if (SlotShowsItem(n)) SetSelection(n);
     Flame_Display();
 }
 
 void ItemManager::Flame_Display() {
+    // The frame only shows the selection, so it reads the field itself.
     if (item_Flame_Set < 0 || item_Flame_Set > 10) return;
     Item_Flame->SetLocalPosition(kFramePlaces[item_Flame_Set]);
 }

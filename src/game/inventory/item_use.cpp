@@ -61,7 +61,7 @@ const std::array<UseRow, 25> kUses = {{
 // clang-format on
 
 bool Holds(I& im, const UseRow& row) {
-    if (row.slot != 0 && im.item_Flame_Set != row.slot) return false;
+    if (row.slot != 0 && im.SelectedSlot() != row.slot) return false;
     for (const Guard& g : row.guards)
         if (g.flag && g.flag(im) != g.value) return false;
     return true;

@@ -102,9 +102,23 @@ public:
         static const std::array<DialLock, 8> kAll;
     };
 
+    /// A lamp panel that toggles one lamp a tap and is solved by a pattern (panels 1, 3
+    /// and 4). `kToggle` holds every pattern once, read by tools.
+    struct LampPanel {
+        std::vector<int32_t> ButtonPassManager::*states;       ///< lamp states, 0 off, 1 on
+        std::vector<hl::ObjectRef> ButtonPassManager::*lamps;  ///< lit look of each lamp, shown while on
+        size_t lampCount;                                      ///< lamps of the panel
+        std::array<int32_t, 6> answer;                         ///< the solving pattern, lamp 1 first
+        int32_t MoveManager::*guard;                           ///< taps are ignored while it is set
+        hl::SoundRef ButtonPassManager::*sound;                ///< played on every accepted tap
+        std::array<const char*, 6> taps;                       ///< tap operations, lamp 1 first
+        void (ButtonPassManager::*change)(int32_t);            ///< the panel's operation, by lamp index
+
+        static const std::array<LampPanel, 3> kToggle;
+    };
+
 private:
     // One row type per lock family; defined with their family's routine.
-    struct LampPanel;
     struct PressPanel;
     struct CodePanel;
 

@@ -23,7 +23,7 @@ void ButtonPassManager::DescribeCandles(hl::TypeBuilder<ButtonPassManager>& b) {
 
 void ButtonPassManager::Candle_Change(int32_t candleNo) {
     // While an item is selected a tap on a candle belongs to the item, not the lock.
-    if (Guarded(&MoveManager::t1open) || conect2->GetComponent<ItemManager>()->item_Flame_Set != 0) return;
+    if (Guarded(&MoveManager::t1open) || conect2->GetComponent<ItemManager>()->SelectedSlot() != 0) return;
     auto c = static_cast<size_t>(candleNo);
     if (Candle_In[c] == 0) {
         Candle_Go[c]->SetActive(true);

@@ -8,19 +8,6 @@
 
 using B = ButtonPassManager;
 
-struct ButtonPassManager::LampPanel {
-    std::vector<int32_t> B::*states;        ///< lamp states, 0 off, 1 on
-    std::vector<hl::ObjectRef> B::*lamps;   ///< lit look of each lamp, shown while on
-    size_t lampCount;                       ///< lamps of the panel
-    std::array<int32_t, 6> answer;          ///< the solving pattern, lamp 1 first
-    int32_t MoveManager::*guard;            ///< taps are ignored while it is set
-    hl::SoundRef B::*sound;                 ///< played on every accepted tap
-    std::array<const char*, 6> taps;        ///< tap operations, lamp 1 first
-    void (B::*change)(int32_t);             ///< the panel's operation, by lamp index
-
-    static const std::array<LampPanel, 3> kToggle;
-};
-
 const std::array<B::LampPanel, 3> B::LampPanel::kToggle = {{
     {&B::Tentou1_In, &B::Tentou1_Go, 5, {0, 1, 1, 1, 0, 0}, &MoveManager::t7open, &B::push2,
      {"APush_Tentou1_1", "APush_Tentou1_2", "APush_Tentou1_3", "APush_Tentou1_4", "APush_Tentou1_5", nullptr},

@@ -9,7 +9,7 @@ constexpr int kDoorItemSlot = 9;  // item 29 shows in slot 9
 
 void PushDoor(MoveManager& m) {
     const ItemManager& items = *m.conect2->GetComponent<ItemManager>();
-    if (items.haveItem29 == 1 && items.item_Flame_Set == kDoorItemSlot && m.door == 0) {
+    if (items.haveItem29 == 1 && items.SelectedSlot() == kDoorItemSlot && m.door == 0) {
         m.door = 1;
         m.audio.PlayOneShot(m.lastunlock);
     } else if (m.door == 1) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/inventory_parts.h"
 #include "inventory_fixture.h"
 
 namespace hl::test {
@@ -110,6 +111,38 @@ TEST_F(ItemCloseUp, ATapOnThePictureActsByPictureAndSelectedSlot) {
         }
         EXPECT_EQ(im().item_Flame_Set, c.selectionAfter);
         EXPECT_EQ(t.sound.played, c.sounds);
+    }
+}
+
+// Whether a picture can still change anything but the picture, now or after further taps
+// (the solver counts every other picture as one).
+TEST_F(ItemCloseUp, APictureActsWhileARowOnItsWayHasWorkLeft) {
+    struct Case {
+        const char* what;
+        int picture;
+        std::vector<int> held;
+        std::vector<std::string> flags;
+        bool acts;
+    };
+    const std::vector<Case> cases = {
+        {"no row", 20, {}, {}, false},
+        {"the cork turned over, then no row", 7, {}, {}, false},
+        {"the stub scraped, then the taper freed", 35, {}, {}, true},
+        {"the stub, the taper already held", 35, {14}, {}, false},
+        {"the tin, the key not yet out", 28, {}, {}, true},
+        {"the tin, the key held", 28, {29}, {}, false},
+        {"the bit onto the handle", 12, {}, {}, true},
+        {"the bit, the tool already whole", 12, {}, {"tama12_In"}, false},
+        {"the bottle: its cork comes out in a timed sequence", 5, {}, {"tama5_In"}, true},
+        {"the key head: the row clears the selection", 3, {}, {"tama_In"}, true},
+    };
+    Start();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Reset();
+        for (int n : c.held) im().HaveItem(n) = 1;
+        Raise(c.flags);
+        EXPECT_EQ(inventory::CloseUpPictureActs(im(), im().about_Item[static_cast<size_t>(c.picture)]), c.acts);
     }
 }
 
