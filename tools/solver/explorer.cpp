@@ -265,20 +265,22 @@ private:
         Finish(first);
         const uint64_t firstHash = first.hash;
         out.push_back(std::move(first));
-        uint64_t lastHash = firstHash;  // the outcome derived for the last slot
+        std::vector<std::pair<int, uint64_t>> derived;  // each other slot's outcome
         for (int slot : slots) {
-            if (slot == selected || (firstMerged && merged(slot))) {
-                lastHash = firstHash;
+            if (slot == selected) continue;
+            if (firstMerged && merged(slot)) {
+                derived.emplace_back(slot, firstHash);
                 continue;
             }
             Step step("select slot " + std::to_string(slot) + ", then " + action);
             step.taps = taps + 1;
             Select(game_.world(), slot);
             Finish(step);
-            lastHash = step.hash;
+            derived.emplace_back(slot, step.hash);
             out.push_back(std::move(step));
         }
-        if (options_.checkSelection && slots.back() != selected) CheckUnread(state, slots.back(), lastHash, action, act, out);
+        if (options_.checkSelection)
+            for (const auto& [slot, hash] : derived) CheckUnread(state, slot, hash, action, act, out);
     }
 
     // Plays an action no rule read the selection in again, with `slot` selected, and

@@ -27,7 +27,7 @@ struct SearchOptions {
     /// Controls bound to any of these operations are not tapped (the menu: it changes no
     /// progress and only closes again).
     std::vector<std::string> skipOperations = {"MoveManager.AAAAMenu_open"};
-    /// Plays every action no rule read the selection in once more with another slot
+    /// Plays every action no rule read the selection in once more with each other slot
     /// selected, and reports a fault where that does something else (selection.h).
     bool checkSelection = false;
     /// Called after each chunk of states is played: states known, stores continued from,

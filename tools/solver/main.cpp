@@ -26,7 +26,7 @@ void Usage() {
                  "  --all         list every dead end where the ending was lost, and the solution\n"
                  "  --progress    a line on stderr every 100,000 states\n"
                  "  --check-selection  play every action no rule read the selection in again with\n"
-                 "                another slot selected; a fault where it does something else\n";
+                 "                each other slot selected; a fault where it does something else\n";
 }
 
 // Reads "KEY VALUE" lines ('#' starts a comment); names the file and line of a bad one.
