@@ -1,5 +1,6 @@
 // The solver's abstractions against the game: a state it puts back must be one the player
-// reaches with the game's own controls, and the selection's reads must all be counted.
+// reaches with the game's own controls (the set places, the valves, the book, the cake
+// box), and the selection's reads must all be counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 #include "game/game_setup.h"
 #include "support/test_world.h"
 #include "tools/solver/explorer.h"
+#include "tools/solver/lock_state.h"
 #include "tools/solver/script_replay.h"
 #include "tools/solver/session_places.h"
 #include "tools/solver/tree_phase.h"
@@ -91,6 +93,30 @@ TEST_P(SessionPlacesTest, PutBackOutOfViewIsWhatTheViewsControlsDo) {
 
 INSTANTIATE_TEST_SUITE_P(Views, SessionPlacesTest, ::testing::ValuesIn(kPlaces),
                          [](const auto& p) { return std::string(p.param.name); });
+
+// In sight of the cake box, lamps lit short of its answer are put back to none lit and no
+// code: what lighting the rest in a wrong order leaves.
+TEST(LockStateTest, TheCakeBoxShortOfItsAnswerIsPutBackAsAMissLeavesIt) {
+    play::Game game(Shipped());
+    solver::PlayUntilStep(game, Playthrough(), 292);
+    solver::LockState locks(game.world());
+    TapOperation(game, "ButtonPassManager.APush_Tentou2_1");
+    TapOperation(game, "ButtonPassManager.APush_Tentou2_4");
+    const play::Snapshot lit = game.Snap();
+    solver::ResetTreePhase(game.world());
+    locks.Reset(game.world());
+    const play::Snapshot putBack = game.Snap();
+    EXPECT_FALSE(lit == putBack) << "nothing was put back, so the case shows nothing";
+
+    game.Restore(lit);
+    TapOperation(game, "ButtonPassManager.APush_Tentou2_2");
+    TapOperation(game, "ButtonPassManager.APush_Tentou2_3");
+    solver::ResetTreePhase(game.world());
+    const play::Snapshot missed = game.Snap();
+    EXPECT_TRUE(missed == putBack);
+    locks.Reset(game.world());
+    EXPECT_TRUE(game.Snap() == missed) << "the missed state is put back to itself";
+}
 
 // Every action no rule read the selection in does the same with another slot selected,
 // over a stretch of the game with many items in hand and many uses to try.

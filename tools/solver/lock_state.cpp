@@ -83,6 +83,23 @@ std::optional<LockAnswer> LampAnswer(B& b, const MoveManager& m, const LockPart&
     return answer;
 }
 
+// Views (objects named "View_ID") none of whose objects take a tap.
+bool TakesTaps(const hl::GameObject& o) {
+    if (o.control && !o.control->bindings.empty()) return true;
+    for (const auto& child : o.Children())
+        if (TakesTaps(*child)) return true;
+    return false;
+}
+
+void FindLookOnlyViews(const hl::GameObject& o, std::vector<std::string>& out) {
+    static const std::string kPrefix = "View_";
+    if (o.Name().starts_with(kPrefix)) {
+        if (!TakesTaps(o)) out.push_back(o.Name().substr(kPrefix.size()));
+        return;
+    }
+    for (const auto& child : o.Children()) FindLookOnlyViews(*child, out);
+}
+
 }  // namespace
 
 std::string ViewOf(const hl::GameObject& object) {
@@ -111,9 +128,11 @@ LockState::LockState(hl::World& world) {
                 part.setOnly = true;
                 part.lampPanel = static_cast<int>(i);
             }
+        part.cake = l.values == &B::Tentou2_In;
         Record(*b, part);
         parts_.push_back(std::move(part));
     }
+    for (const auto& root : world.Roots()) FindLookOnlyViews(*root, lookOnlyViews_);
 }
 
 void LockState::Reset(hl::World& world) const {
@@ -122,7 +141,13 @@ void LockState::Reset(hl::World& world) const {
     MoveManager* m = Mover(world);
     if (!b || !m) return;
     for (const LockPart& part : parts_) {
-        if (part.view == m->wallNo && !part.setOnly) continue;
+        const bool inView = part.view == m->wallNo;
+        // The cake box's lamps and code short of its answer all reach one another: more
+        // lamps lit end in its answer or in a miss, which puts out every lamp and clears
+        // the code, and lamps lit anew bring the code back, through the plate's view and
+        // back again where a lamp's own tap cannot.
+        const bool cakeShort = part.cake && m->t10open == 0 && b->buttonNo >= 0 && b->buttonNo < B::kCakeSolved;
+        if (inView && !part.setOnly && !cakeShort) continue;
         auto objects = ObjectsOf(*b, part);
         for (size_t i = 0; i < objects.size() && i < part.active.size(); ++i) {
             if (!objects[i]) continue;
@@ -130,7 +155,9 @@ void LockState::Reset(hl::World& world) const {
             if (objects[i]->image) objects[i]->image->picture = part.pictures[i];
         }
         if (auto* v = ValuesOf(*b, part)) *v = part.values;
+        if (inView && cakeShort) b->buttonNo = 0;
     }
+    if (std::find(lookOnlyViews_.begin(), lookOnlyViews_.end(), m->wallNo) != lookOnlyViews_.end()) b->buttonNo = 0;
 }
 
 std::vector<LockAnswer> LockState::Answers(hl::World& world) const {
@@ -139,6 +166,14 @@ std::vector<LockAnswer> LockState::Answers(hl::World& world) const {
     MoveManager* m = Mover(world);
     if (world.SceneName() != "GameScene" || !b || !m || b->buttonNo == 1) return out;
     for (const LockPart& part : parts_) {
+        if (part.cake && part.view == m->wallNo) {
+            if (m->t10open == 0 && b->buttonNo != B::kCakeSolved) {
+                LockAnswer answer{part.name, {}};
+                for (const char* tap : B::kCakeAnswerTaps) answer.operations.push_back(std::string("ButtonPassManager.") + tap);
+                out.push_back(std::move(answer));
+            }
+            continue;
+        }
         if (part.lampPanel >= 0 && part.view == m->wallNo) {
             if (auto answer = LampAnswer(*b, *m, part)) out.push_back(std::move(*answer));
             continue;

@@ -16,6 +16,7 @@ struct LockPart {
     bool setOnly = false;            ///< a dial lock or a toggling lamp panel: its code is only ever raised, never lowered
     int dialLock = -1;               ///< its row of ButtonPassManager::DialLock::kAll, or -1
     int lampPanel = -1;              ///< its row of ButtonPassManager::LampPanel::kToggle, or -1
+    bool cake = false;               ///< the cake box's lamps: lit in an order, a miss puts them out
     std::string view;                ///< the view whose board place holds it ("SUZIPASSUP"); may be empty
     std::vector<bool> active;        ///< each object's own active flag
     std::vector<hl::PictureRef> pictures;  ///< each object's picture (nullptr without an image)
@@ -36,7 +37,10 @@ public:
     /// Puts back the new-game state of every lock not in the view shown (its controls
     /// cannot be reached, and back clears the code on the way in), and of the dial locks
     /// and toggling lamp panels in the view shown too (their dials turn and their lamps
-    /// toggle freely, and a miss never lowers the code).
+    /// toggle freely, and a miss never lowers the code). In sight of the cake box, its
+    /// lamps and a code short of its answer are put back too (a miss puts them out), and
+    /// in a view without a control of its own the code is cleared (only back leads out,
+    /// and it clears the code).
     /// Does nothing outside the game scene.
     void Reset(hl::World& world) const;
 
@@ -49,6 +53,7 @@ public:
 
 private:
     std::vector<LockPart> parts_;
+    std::vector<std::string> lookOnlyViews_;  ///< views without a control of their own
 };
 
 /// The view identifier of the board place that holds `object` ("View_MAE" -> "MAE"), or

@@ -29,6 +29,9 @@ constexpr double kCakeMissDelay = 0.2;
 
 }  // namespace
 
+const std::array<const char*, 4> B::kCakeAnswerTaps = {kCakeTaps[kCakeOrder[0]], kCakeTaps[kCakeOrder[1]],
+                                                       kCakeTaps[kCakeOrder[2]], kCakeTaps[kCakeOrder[3]]};
+
 void ButtonPassManager::DescribeLamps(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const LampPanel& panel : LampPanel::kToggle)
         for (size_t i = 0; i < panel.lampCount; ++i)
