@@ -219,8 +219,10 @@ private:
         Step first(action);
         first.taps = taps;
         SelectionUse before{}, after{};
+        int selected = 0;  // as the state has it
         try {
             game_.Restore(state);
+            selected = Selected(game_.world());
             before = UseOfSelection(game_.world());
             act(true, action);
             after = UseOfSelection(game_.world());
@@ -230,7 +232,6 @@ private:
             return;
         }
         const bool read = after.reads != before.reads, wrote = after.writes != before.writes;
-        const int selected = slots.empty() ? 0 : Selected(game_.world());
         if (slots.empty() || (wrote && !read)) {
             Finish(first);
             out.push_back(std::move(first));
@@ -257,10 +258,8 @@ private:
         }
         // No rule touched the selection: every slot's outcome is this world with that slot
         // selected. Those the outcome still lets the selection move among are one state.
-        const std::vector<int> after_slots = SelectableSlots(game_.world());
-        auto merged = [&](int slot) {
-            return std::find(after_slots.begin(), after_slots.end(), slot) != after_slots.end();
-        };
+        const std::vector<int> slotsAfter = SelectableSlots(game_.world());
+        auto merged = [&](int slot) { return std::find(slotsAfter.begin(), slotsAfter.end(), slot) != slotsAfter.end(); };
         const bool firstMerged = merged(selected);
         Finish(first);
         const uint64_t firstHash = first.hash;
