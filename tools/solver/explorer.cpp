@@ -13,6 +13,7 @@
 
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
+#include "tools/solver/managers.h"
 #include "tools/solver/packed_state.h"
 #include "tools/solver/selection.h"
 #include "tools/solver/session_places.h"
@@ -40,16 +41,13 @@ uint64_t StoreHash(const hl::PrefEntries& entries) {
 }
 
 bool AtFinalScreen(hl::World& world) {
-    if (world.SceneName() != "GameScene") return false;
-    hl::GameObject* o = world.Find("MoveManager");
-    auto* m = o ? o->GetComponent<MoveManager>() : nullptr;
+    auto* m = Manager<MoveManager>(world);
     return m && m->OPENURL_Gamen && m->OPENURL_Gamen->IsShown();
 }
 
 std::string ViewShown(hl::World& world) {
     if (world.SceneName() != "GameScene") return world.SceneName();
-    hl::GameObject* o = world.Find("MoveManager");
-    auto* m = o ? o->GetComponent<MoveManager>() : nullptr;
+    auto* m = Manager<MoveManager>(world);
     return m ? m->wallNo : std::string();
 }
 

@@ -5,6 +5,7 @@
 
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
+#include "tools/solver/managers.h"
 
 namespace solver {
 namespace {
@@ -28,15 +29,8 @@ const OtherLock kOtherLocks[] = {
     {"Button2_Go", nullptr, &B::Button2_Go, nullptr},       {"Button3_Go", nullptr, &B::Button3_Go, nullptr},
 };
 
-B* Locks(hl::World& world) {
-    hl::GameObject* o = world.Find("ButtonPassManager");
-    return o ? o->GetComponent<B>() : nullptr;
-}
-
-MoveManager* Mover(hl::World& world) {
-    hl::GameObject* o = world.Find("MoveManager");
-    return o ? o->GetComponent<MoveManager>() : nullptr;
-}
+B* Locks(hl::World& world) { return Manager<B>(world); }
+MoveManager* Mover(hl::World& world) { return Manager<MoveManager>(world); }
 
 std::vector<hl::GameObject*> ObjectsOf(B& b, const LockPart& part) {
     std::vector<hl::GameObject*> out;

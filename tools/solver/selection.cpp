@@ -6,15 +6,12 @@
 
 #include "game/inventory/item_manager.h"
 #include "platform/play/controls.h"
+#include "tools/solver/managers.h"
 
 namespace solver {
 namespace {
 
-ItemManager* Items(hl::World& world) {
-    if (world.SceneName() != "GameScene") return nullptr;
-    hl::GameObject* o = world.Find("ItemManager");
-    return o ? o->GetComponent<ItemManager>() : nullptr;
-}
+ItemManager* Items(hl::World& world) { return Manager<ItemManager>(world); }
 
 // Moves the selection without counting it as the game's own write.
 void Place(ItemManager& im, int slot) {

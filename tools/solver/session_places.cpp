@@ -6,24 +6,18 @@
 #include "game/inventory/item_manager.h"
 #include "game/navigation/move_manager.h"
 #include "tools/solver/lock_state.h"
+#include "tools/solver/managers.h"
 
 namespace solver {
 namespace {
-
-template <typename T>
-T* Manager(hl::World& world, const char* name) {
-    if (world.SceneName() != "GameScene") return nullptr;
-    hl::GameObject* o = world.Find(name);
-    return o ? o->GetComponent<T>() : nullptr;
-}
 
 std::string ViewOfRef(const hl::ObjectRef& ref) { return ref.get() ? ViewOf(*ref.get()) : std::string(); }
 
 }  // namespace
 
 SessionPlaces::SessionPlaces(hl::World& world) {
-    auto* m = Manager<MoveManager>(world, "MoveManager");
-    auto* im = Manager<ItemManager>(world, "ItemManager");
+    auto* m = Manager<MoveManager>(world);
+    auto* im = Manager<ItemManager>(world);
     if (!m || !im) return;
     for (hl::ObjectRef MoveManager::*field : {&MoveManager::Handle1_Go, &MoveManager::Handle2_Go, &MoveManager::Book1_Go})
         if (hl::GameObject* o = (m->*field).get(); o && o->image) pictures_.push_back({field, o->image->picture, ViewOf(*o)});
@@ -31,8 +25,8 @@ SessionPlaces::SessionPlaces(hl::World& world) {
 }
 
 void SessionPlaces::Reset(hl::World& world) const {
-    auto* m = Manager<MoveManager>(world, "MoveManager");
-    auto* im = Manager<ItemManager>(world, "ItemManager");
+    auto* m = Manager<MoveManager>(world);
+    auto* im = Manager<ItemManager>(world);
     if (!m || !im) return;
     for (const Picture& p : pictures_)
         if (hl::GameObject* o = (m->*p.object).get(); o && o->image && m->wallNo != p.view) o->image->picture = p.picture;

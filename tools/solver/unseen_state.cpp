@@ -2,15 +2,12 @@
 
 #include "game/inventory/inventory_parts.h"
 #include "game/inventory/item_manager.h"
+#include "tools/solver/managers.h"
 
 namespace solver {
 namespace {
 
-ItemManager* Items(hl::World& world) {
-    if (world.SceneName() != "GameScene") return nullptr;
-    hl::GameObject* o = world.Find("ItemManager");
-    return o ? o->GetComponent<ItemManager>() : nullptr;
-}
+ItemManager* Items(hl::World& world) { return Manager<ItemManager>(world); }
 
 std::string TextOf(const hl::ObjectRef& ref) {
     hl::GameObject* o = ref.get();
