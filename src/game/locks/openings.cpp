@@ -51,7 +51,7 @@ const std::array<Opening, 12> kOpenings = {{
      &MoveManager::Tana_Oto},
     {"AButton_Pass_Open9", 1, nullptr, &MoveManager::t9open, {&ItemIs1<&ItemManager::haveItem19>}, "SANTAPASSOPEN",
      nullptr},
-    {"AButton_Pass_Open10", 4, nullptr, &MoveManager::t10open, {&ItemIs1<&ItemManager::tama13_In>}, "CAKEPASSOPEN",
+    {"AButton_Pass_Open10", ButtonPassManager::kCakeSolved, nullptr, &MoveManager::t10open, {&ItemIs1<&ItemManager::tama13_In>}, "CAKEPASSOPEN",
      nullptr},
     {"AButton_Pass_Open11", std::nullopt, &SetPlacesFilled, &MoveManager::t11open,
      {&ItemIs1<&ItemManager::tama11_In>}, "ORBPASSOPEN", nullptr},
