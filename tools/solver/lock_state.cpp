@@ -77,6 +77,9 @@ std::optional<LockAnswer> LampAnswer(B& b, const MoveManager& m, const LockPart&
     return answer;
 }
 
+// A board place's object: "View_" and the view's identifier.
+const std::string kViewPrefix = "View_";
+
 // Views (objects named "View_ID") none of whose objects take a tap.
 bool TakesTaps(const hl::GameObject& o) {
     if (o.control && !o.control->bindings.empty()) return true;
@@ -86,9 +89,8 @@ bool TakesTaps(const hl::GameObject& o) {
 }
 
 void FindLookOnlyViews(const hl::GameObject& o, std::vector<std::string>& out) {
-    static const std::string kPrefix = "View_";
-    if (o.Name().starts_with(kPrefix)) {
-        if (!TakesTaps(o)) out.push_back(o.Name().substr(kPrefix.size()));
+    if (o.Name().starts_with(kViewPrefix)) {
+        if (!TakesTaps(o)) out.push_back(o.Name().substr(kViewPrefix.size()));
         return;
     }
     for (const auto& child : o.Children()) FindLookOnlyViews(*child, out);
@@ -97,9 +99,8 @@ void FindLookOnlyViews(const hl::GameObject& o, std::vector<std::string>& out) {
 }  // namespace
 
 std::string ViewOf(const hl::GameObject& object) {
-    static const std::string kPrefix = "View_";
     for (const hl::GameObject* o = &object; o; o = o->Parent())
-        if (o->Name().starts_with(kPrefix)) return o->Name().substr(kPrefix.size());
+        if (o->Name().starts_with(kViewPrefix)) return o->Name().substr(kViewPrefix.size());
     return {};
 }
 
