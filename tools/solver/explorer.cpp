@@ -175,7 +175,7 @@ public:
                             const Control* c = FindControl(now, op);
                             if (!c) throw std::runtime_error("no control to tap for " + op);
                             game_.Tap(*c);
-                            if (!game_.Settle(kSettleBound).calm) throw std::runtime_error("it has not settled after a minute");
+                            Settle();
                         }
                         return true;
                     });
@@ -305,17 +305,27 @@ private:
     // Runs frames until the world is calm, noting every store a quit could leave on the way.
     void SettleRecordingQuits(const std::string& action) {
         // A quit at any frame of what the tap set going saves the store of that frame.
-        int frames = 0;
         uint64_t seenChanges = ~0ull;  // the tap's own frame may have saved already
-        for (; game_.world().Busy() && frames < kSettleBound; ++frames) {
-            if (game_.Store().Changes() != seenChanges) {
-                seenChanges = game_.Store().Changes();
-                hl::PrefEntries now = game_.Store().Entries();
-                if (quitSeen_.insert(StoreHash(now)).second) quitStores_.emplace_back(std::move(now), action);
-            }
+        Settle([&] {
+            if (game_.Store().Changes() == seenChanges) return;
+            seenChanges = game_.Store().Changes();
+            hl::PrefEntries now = game_.Store().Entries();
+            if (quitSeen_.insert(StoreHash(now)).second) quitStores_.emplace_back(std::move(now), action);
+        });
+    }
+
+    // Runs frames until the world is calm, calling `beforeFrame` before each. A press
+    // ends as soon as nothing else is under way (docs/solver.md: it only draws).
+    template <typename Fn = void (*)()>
+    void Settle(Fn beforeFrame = [] {}) {
+        hl::World& world = game_.world();
+        for (int frames = 0;; ++frames) {
+            if (!world.Working()) world.EndPress();
+            if (!world.Busy()) return;
+            if (frames == kSettleBound) throw std::runtime_error("it has not settled after a minute");
+            beforeFrame();
             game_.Frames(1);
         }
-        if (game_.world().Busy()) throw std::runtime_error("it has not settled after a minute");
     }
 
     // The state no result can depend on, put back to a new game's (lock_state.h, unseen_state.h).

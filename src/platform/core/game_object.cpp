@@ -11,7 +11,10 @@ namespace hl {
 
 void GameObject::AddChild(std::shared_ptr<GameObject> child) {
     child->parent_ = this;
-    if (world_) child->AttachTo(world_);
+    if (world_) {
+        child->AttachTo(world_);
+        world_->TreeChanged();
+    }
     children_.push_back(std::move(child));
 }
 
@@ -21,6 +24,7 @@ std::shared_ptr<GameObject> GameObject::RemoveChild(GameObject* child) {
             auto kept = std::move(*it);
             children_.erase(it);
             kept->parent_ = nullptr;
+            if (world_) world_->TreeChanged();
             return kept;
         }
     return nullptr;
@@ -79,6 +83,7 @@ Component* GameObject::GetComponent(std::string_view typeName) const {
 void GameObject::AddComponent(std::shared_ptr<Component> c) {
     c->owner_ = this;
     components_.push_back(std::move(c));
+    if (world_) world_->TreeChanged();
 }
 
 SoundPlayer GameObject::GetSoundPlayer() const {

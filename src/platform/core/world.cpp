@@ -1,6 +1,7 @@
 #include "platform/core/world.h"
 
 #include <algorithm>
+#include <atomic>
 #include <map>
 #include <stdexcept>
 
@@ -26,7 +27,15 @@ bool AnyShown(const GameObject& o, const std::function<bool(const GameObject&)>&
 }  // namespace
 
 World::World(Services services, std::string assetRoot)
-    : services_(services), pictures_(assetRoot), sounds_(assetRoot) {}
+    : services_(services), pictures_(assetRoot), sounds_(assetRoot) {
+    TreeChanged();
+}
+
+void World::TreeChanged() {
+    // One sequence for every world, so a version never names two trees.
+    static std::atomic<uint64_t> next{1};
+    treeVersion_ = next.fetch_add(1, std::memory_order_relaxed);
+}
 
 World::~World() {
     // Components may read each other while being destroyed; drop calls first.
@@ -49,6 +58,7 @@ void World::SwitchScene(SceneContents contents) {
 }
 
 void World::Adopt(SceneContents contents) {
+    TreeChanged();
     std::erase_if(roots_, [](const auto& r) { return !r->KeptAcrossScenes(); });
     taps_.clear();
     std::vector<GameObject*> added;
@@ -112,6 +122,7 @@ void World::Destroy(GameObject* object) {
 
 void World::RemoveDestroyed() {
     if (doomed_.empty()) return;
+    TreeChanged();
     for (const auto& weak : doomed_) {
         auto held = weak.lock();
         GameObject* o = held.get();
@@ -250,8 +261,19 @@ void World::RunTap(Vec2 p) {
 
 bool World::NeedsFrames() const { return calls_.Pending() > 0 || Busy(); }
 
-bool World::Busy() const {
-    if (!taps_.empty() || !pendingScene_.empty() || calls_.PendingWork() > 0 || now_ < pressEnds_) return true;
+bool World::Busy() const { return now_ < pressEnds_ || Working(); }
+
+void World::EndPress() {
+    std::function<void(GameObject&)> end = [&](GameObject& o) {
+        if (o.control && o.control->pressedUntil > now_) o.control->pressedUntil = now_;
+        for (const auto& c : o.Children()) end(*c);
+    };
+    for (const auto& r : roots_) end(*r);
+    pressEnds_ = std::min(pressEnds_, now_);
+}
+
+bool World::Working() const {
+    if (!taps_.empty() || !pendingScene_.empty() || calls_.PendingWork() > 0) return true;
     if (std::any_of(overlays_.begin(), overlays_.end(), [](const Overlay* o) { return o->IsAnimating(); }))
         return true;
     {

@@ -75,6 +75,11 @@ public:
     const std::vector<std::shared_ptr<GameObject>>& Roots() const { return roots_; }
     /// Removes the object (and its delayed calls) at the end of the frame.
     void Destroy(GameObject* object);
+    /// A value that changes whenever objects or components join or leave this world, and
+    /// that no other world ever has: a cache of the tree is good while it stays the same.
+    uint64_t TreeVersion() const { return treeVersion_; }
+    /// Called by objects of this world when their children or components change.
+    void TreeChanged();
 
     // Frames.
     /// A tap at a canvas point, handled at the start of the next frame.
@@ -91,6 +96,11 @@ public:
     /// True while anything time-driven is under way: a tap or scene waiting, a delayed call
     /// that is not ambient, a press showing, an overlay or a component animating.
     bool Busy() const;
+    /// Busy for anything but a press showing.
+    bool Working() const;
+    /// Every press shown stops showing now (a press only draws: code that drives the game
+    /// and need not watch it can go on at once).
+    void EndPress();
     /// Seconds until the next delayed call is due; negative when none is pending.
     double SecondsToNextCall() const;
 
@@ -161,6 +171,7 @@ private:
     double now_ = 0, frameSeconds_ = 0;
     double pressEnds_ = -1;  ///< when the last pressed control stops showing it
     uint64_t frames_ = 0;
+    uint64_t treeVersion_ = 0;
 };
 
 }  // namespace hl

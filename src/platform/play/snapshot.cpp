@@ -1,5 +1,6 @@
 #include "platform/play/snapshot.h"
 
+#include <array>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -43,11 +44,25 @@ struct Census {
     }
 };
 
-uint64_t Fnv(const std::string& bytes) {
-    uint64_t h = 1469598103934665603ull;
-    for (char ch : bytes) h = (h ^ static_cast<unsigned char>(ch)) * 1099511628211ull;
-    return h;
+// The census of a world's tree, built again only when the tree changed: a snapshot is
+// taken and put back many times between two changes (a search does it for every tap).
+// Two per thread: a player thread works one world and, now and then, another.
+std::shared_ptr<const Census> CensusOf(const World& world) {
+    struct Entry {
+        uint64_t version = 0;
+        std::shared_ptr<const Census> census;
+    };
+    thread_local std::array<Entry, 2> cache;
+    const uint64_t version = world.TreeVersion();
+    for (const Entry& e : cache)
+        if (e.census && e.version == version) return e.census;
+    auto census = std::make_shared<const Census>(world);
+    cache[1] = std::move(cache[0]);
+    cache[0] = {version, census};
+    return census;
 }
+
+uint64_t KeyHash(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
 
 // One routine walks the state; a visitor writes it out, reads it back or describes it.
 // Visitors see references: writing back what was read is harmless, so getters and
@@ -148,18 +163,9 @@ public:
     }
     void Int(const char*, int32_t& i) { Raw(key_, i); }
     void Real(const char*, float& f) { Raw(key_, f); }
-    void Text(const char*, std::string& s) {
-        Raw(key_, static_cast<uint32_t>(s.size()));
-        key_ += s;
-    }
-    void Picture(const char* n, PictureRef& p) {
-        std::string path = p ? p->path : std::string();
-        Text(n, path);
-    }
-    void Sound(const char* n, SoundRef& s) {
-        std::string path = s ? s->path : std::string();
-        Text(n, path);
-    }
+    void Text(const char*, std::string& s) { Chars(s); }
+    void Picture(const char*, PictureRef& p) { Chars(p ? std::string_view(p->path) : std::string_view()); }
+    void Sound(const char*, SoundRef& s) { Chars(s ? std::string_view(s->path) : std::string_view()); }
     void Object(const char*, ObjectRef& r) {
         auto it = census_.objectIndex.find(r.get());
         Raw(key_, it == census_.objectIndex.end() ? int32_t{-1} : it->second);
@@ -176,6 +182,10 @@ public:
     }
 
 private:
+    void Chars(std::string_view s) {
+        Raw(key_, static_cast<uint32_t>(s.size()));
+        key_ += s;
+    }
     template <class T>
     static void Raw(std::string& out, const T& v) {
         char bytes[sizeof(T)];
@@ -304,7 +314,8 @@ private:
 }  // namespace
 
 Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
-    Census census(world);
+    const std::shared_ptr<const Census> shared = CensusOf(world);
+    const Census& census = *shared;
     Snapshot s;
     s.scene_ = world.SceneName();
     s.shape_ = census.shape;
@@ -316,7 +327,7 @@ Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
     s.exact_.append(reinterpret_cast<const char*>(&clock.now), sizeof clock.now);
     s.exact_.append(reinterpret_cast<const char*>(&clock.pressEnds), sizeof clock.pressEnds);
     s.exact_.append(reinterpret_cast<const char*>(&clock.frames), sizeof clock.frames);
-    s.hash_ = Fnv(s.key_) ^ (census.shape * 31) ^ Fnv(s.scene_);
+    s.hash_ = KeyHash(s.key_) ^ (census.shape * 31) ^ KeyHash(s.scene_);
     return s;
 }
 
@@ -360,11 +371,11 @@ Snapshot Snapshot::FromBytes(std::string_view bytes) {
 }
 
 void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
-    auto census = std::make_unique<Census>(world);
+    std::shared_ptr<const Census> census = CensusOf(world);
     if (world.SceneName() != snapshot.scene_ || census->shape != snapshot.shape_) {
         if (!world.LoadSceneNow(snapshot.scene_))
             throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
-        census = std::make_unique<Census>(world);
+        census = CensusOf(world);
         if (census->shape != snapshot.shape_)
             throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
     }
@@ -395,7 +406,8 @@ void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot)
 }
 
 std::vector<std::string> DescribeState(World& world, const MemoryPrefs& store) {
-    Census census(world);
+    const std::shared_ptr<const Census> shared = CensusOf(world);
+    const Census& census = *shared;
     auto calls = world.Calls().PendingCalls();
     PrefEntries entries = store.Entries();
     Describer d(world.Now());

@@ -48,6 +48,44 @@ TEST(PlayGame, TheSameStateLaterIsTheSameSnapshot) {
     EXPECT_GE(changed * 2, controls);
 }
 
+// A press only draws: ended at once, it leaves the state that waiting it out leaves.
+TEST(PlayGame, APressEndedEarlyLeavesTheStateWaitingLeaves) {
+    play::Game game(Shipped());
+    ASSERT_TRUE(game.Tap("NewGameButton"));
+    game.Settle();
+    play::Snapshot start = game.Snap();
+    size_t pressed = 0;
+    for (const auto& c : game.Controls()) {
+        game.Restore(start);
+        game.Tap(c);
+        while (game.world().Working()) game.Frames(1);
+        if (!game.world().Busy()) continue;  // the press was over before the rest
+        ++pressed;
+        play::Snapshot waited = (game.Settle(), game.Snap());
+        game.Restore(start);
+        game.Tap(c);
+        while (game.world().Working()) game.Frames(1);
+        game.world().EndPress();
+        EXPECT_FALSE(game.world().Busy()) << c.id;
+        EXPECT_TRUE(game.Snap() == waited) << c.id;
+    }
+    EXPECT_GT(pressed, 0u);
+}
+
+// Snapshots follow the tree when objects leave it, and one taken before puts them back
+// (a snapshot that walked the gone object would read freed memory: the sanitizer build).
+TEST(PlayGame, ASnapshotFollowsTheTreeAsObjectsLeave) {
+    play::Game game(Shipped());
+    play::Snapshot before = game.Snap();
+    game.world().Destroy(game.world().Find("NewGameButton"));
+    game.Frames(1);
+    ASSERT_EQ(game.world().Find("NewGameButton"), nullptr);
+    EXPECT_FALSE(game.Snap() == before);
+    game.Restore(before);  // the scene loads again to hold it
+    EXPECT_NE(game.world().Find("NewGameButton"), nullptr);
+    EXPECT_TRUE(game.Snap() == before);
+}
+
 // Scripts run on the play library: taps, waits, checks and restarts; no pictures.
 TEST(PlayGame, RunsAScript) {
     play::Game game(Shipped());
