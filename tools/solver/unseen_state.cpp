@@ -43,10 +43,13 @@ void UnseenState::Reset(hl::World& world) const {
     // the close-up's label only shows, open or closed.
     SetText(im->About_Item_Name, labelText_);
     // A close-up picture no change row names only looks, open or closed (a tap on it does
-    // nothing), so one such picture stands for all of them.
-    if (hl::GameObject* shown = im->About_Item.get(); lookOnly_ && shown && shown->image &&
-        !inventory::CloseUpPictureActs(*im, shown->image->picture))
-        shown->image->picture = lookOnly_;
+    // nothing), so one such picture stands for all of them; and a close-up open on one
+    // only covers the view: it is closed as its own return does.
+    if (hl::GameObject* shown = im->About_Item.get();
+        shown && shown->image && !inventory::CloseUpPictureActs(*im, shown->image->picture)) {
+        if (lookOnly_) shown->image->picture = lookOnly_;
+        if (im->About_Item_Modori->ActiveSelf() && im->NoBack_In == 0) im->Push_About_Item_End();
+    }
     // The coin pictures follow Coin_In at every frame tick; a state is taken after one, so
     // they are set here as the tick would.
     if (im->Coin_In != coins_) {

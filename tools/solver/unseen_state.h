@@ -1,8 +1,8 @@
 #pragma once
 // State only the screen shows and nothing reads: the pickup tag while it is hidden, the
-// close-up's label, its picture whenever no tap on it acts, and the coin places, which
-// only their own taps read. Put back to its new-game values after every action
-// (docs/solver.md).
+// close-up's label, its picture whenever no tap on it acts (and then whether it is open),
+// and the coin places, which only their own taps read. Put back to its new-game values
+// after every action (docs/solver.md).
 #include <cstdint>
 #include <string>
 #include <vector>
