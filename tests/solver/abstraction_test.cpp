@@ -1,6 +1,6 @@
 // The solver's abstractions against the game: a state it puts back must be one the player
 // reaches with the game's own controls (the set places, the valves, the book, the cake
-// box), and the selection's reads must all be counted.
+// box, the close-up), and the selection's reads must all be counted.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "tools/solver/script_replay.h"
 #include "tools/solver/session_places.h"
 #include "tools/solver/tree_phase.h"
+#include "tools/solver/unseen_state.h"
 
 namespace hl::test {
 namespace {
@@ -116,6 +117,27 @@ TEST(LockStateTest, TheCakeBoxShortOfItsAnswerIsPutBackAsAMissLeavesIt) {
     EXPECT_TRUE(missed == putBack);
     locks.Reset(game.world());
     EXPECT_TRUE(game.Snap() == missed) << "the missed state is put back to itself";
+}
+
+// A close-up open on a picture no tap acts on is closed as its own return closes it: the
+// return is there to tap, and tapping it leaves exactly the state the search keeps.
+TEST(UnseenStateTest, AnOpenCloseUpThatOnlyLooksIsClosedAsItsReturnDoes) {
+    play::Game game(Shipped());
+    solver::PlayUntilStep(game, Playthrough(), 209);
+    solver::UnseenState unseen(game.world());
+    TapOperation(game, "ItemManager.PushItem1sentaku");
+    TapOperation(game, "ItemManager.Push_About_Item");  // slot 1's close-up
+    solver::ResetTreePhase(game.world());
+    const play::Snapshot open = game.Snap();
+    unseen.Reset(game.world());
+    const play::Snapshot kept = game.Snap();
+    EXPECT_FALSE(open == kept) << "the close-up stayed open, so the case shows nothing";
+
+    game.Restore(open);
+    TapOperation(game, "ItemManager.Push_About_Item_End");
+    solver::ResetTreePhase(game.world());
+    unseen.Reset(game.world());
+    EXPECT_TRUE(game.Snap() == kept);
 }
 
 // Every action no rule read the selection in does the same with another slot selected,

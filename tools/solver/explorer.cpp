@@ -76,18 +76,24 @@ struct Step {
 };
 
 // Quits and continues are shared by every world: the game they lead to depends only on
-// the store.
+// the store. Each is kept as the search keeps states, packed with its hash.
+struct Continued {
+    uint64_t hash = 0;
+    std::string state;  // packed (packed_state.h)
+    std::string view;
+};
+
 class RestartCache {
 public:
-    std::optional<std::pair<Snapshot, std::string>> Find(uint64_t store) {
+    std::optional<Continued> Find(uint64_t store) {
         std::lock_guard lock(mutex_);
         auto it = map_.find(store);
         if (it == map_.end()) return std::nullopt;
         return it->second;
     }
-    void Add(uint64_t store, const Snapshot& s, const std::string& view) {
+    void Add(uint64_t store, const Continued& c) {
         std::lock_guard lock(mutex_);
-        map_.emplace(store, std::make_pair(s, view));
+        map_.emplace(store, c);
     }
     size_t Size() {
         std::lock_guard lock(mutex_);
@@ -96,7 +102,7 @@ public:
 
 private:
     std::mutex mutex_;
-    std::unordered_map<uint64_t, std::pair<Snapshot, std::string>> map_;
+    std::unordered_map<uint64_t, Continued> map_;
 };
 
 // One world that plays states out.
@@ -184,10 +190,10 @@ public:
         for (size_t i = 0; i < quitStores_.size(); ++i) {
             Step step(i == 0 ? "quit and continue" : "quit and continue in the middle of: " + quitStores_[i].second);
             try {
-                auto [snapshot, view] = Continue(quitStores_[i].first);
-                step.hash = snapshot.Hash();
-                step.state = packer_->Pack(snapshot);
-                step.view = std::move(view);
+                Continued c = Continue(quitStores_[i].first);
+                step.hash = c.hash;
+                step.state = std::move(c.state);
+                step.view = std::move(c.view);
             } catch (const std::exception& e) {
                 step.fault = e.what();
             }
@@ -350,7 +356,7 @@ private:
     // A quit and continue is played on a world of its own, opened afresh each time as the
     // app would be: a world that went back to the title and into the game again holds the
     // surviving objects in another order, and its snapshots would not fit the search's world.
-    std::pair<Snapshot, std::string> Continue(const hl::PrefEntries& store) {
+    Continued Continue(const hl::PrefEntries& store) {
         uint64_t key = StoreHash(store);
         if (auto known = restarts_.Find(key)) return *known;
         continued_.Store().Assign(Stored(store));
@@ -362,9 +368,10 @@ private:
         unseen_->Reset(continued_.world());
         places_->Reset(continued_.world());
         ResetTreePhase(continued_.world());
-        std::pair<Snapshot, std::string> s{continued_.Snap(), ViewShown(continued_.world())};
-        restarts_.Add(key, s.first, s.second);
-        return s;
+        const Snapshot snapshot = continued_.Snap();
+        Continued c{snapshot.Hash(), packer_->Pack(snapshot), ViewShown(continued_.world())};
+        restarts_.Add(key, c);
+        return c;
     }
 
     // The store with the mark of a stored game, as every game that was entered has it.

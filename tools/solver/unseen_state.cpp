@@ -2,6 +2,7 @@
 
 #include "game/inventory/inventory_parts.h"
 #include "game/inventory/item_manager.h"
+#include "game/navigation/move_manager.h"
 #include "tools/solver/managers.h"
 
 namespace solver {
@@ -27,6 +28,8 @@ UnseenState::UnseenState(hl::World& world) {
     labelText_ = TextOf(im->About_Item_Name);
     if (hl::GameObject* tag = im->PickupName_Go.get()) tagPosition_ = tag->LocalPosition();
     coins_ = im->Coin_In;
+    if (auto* m = Manager<MoveManager>(world); m && m->DoorMove_Go && m->DoorMove_Go->image)
+        doorPicture_ = m->DoorMove_Go->image->picture;
     if (hl::GameObject* shown = im->About_Item.get(); shown && shown->image &&
         !inventory::CloseUpPictureActs(*im, shown->image->picture))
         lookOnly_ = shown->image->picture;
@@ -50,6 +53,10 @@ void UnseenState::Reset(hl::World& world) const {
         if (lookOnly_) shown->image->picture = lookOnly_;
         if (im->About_Item_Modori->ActiveSelf() && im->NoBack_In == 0) im->Push_About_Item_End();
     }
+    // The garden door's leaf stays as its passage last swung it; no rule reads it (the
+    // passage's steps only show pictures), and a state is taken after the steps are done.
+    if (auto* m = Manager<MoveManager>(world); m && m->DoorMove_Go && m->DoorMove_Go->image)
+        m->DoorMove_Go->image->picture = doorPicture_;
     // The coin pictures follow Coin_In at every frame tick; a state is taken after one, so
     // they are set here as the tick would.
     if (im->Coin_In != coins_) {

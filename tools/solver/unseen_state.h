@@ -1,7 +1,7 @@
 #pragma once
 // State only the screen shows and nothing reads: the pickup tag while it is hidden, the
 // close-up's label, its picture whenever no tap on it acts (and then whether it is open),
-// and the coin places, which only their own taps read. Put back to its new-game values
+// the garden door's leaf, and the coin places, which only their own taps read. Put back to its new-game values
 // after every action (docs/solver.md).
 #include <cstdint>
 #include <string>
@@ -21,6 +21,7 @@ private:
     std::string tagText_, labelText_;
     hl::Vec3 tagPosition_{};
     std::vector<int32_t> coins_;
+    hl::PictureRef doorPicture_ = nullptr;
     hl::PictureRef lookOnly_ = nullptr;  ///< the new game's close-up picture, if no tap on it acts
 };
 
