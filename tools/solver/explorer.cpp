@@ -334,9 +334,11 @@ private:
         }
     }
 
-    // The state no result can depend on, put back to a new game's (lock_state.h, unseen_state.h).
-    void Forget(hl::World& world) {
-        locks_->Reset(world);
+    // The state no result can depend on, put back to a new game's (lock_state.h,
+    // session_places.h, unseen_state.h, selection.h).
+    void Forget(hl::World& world) { Forget(world, *locks_); }
+    void Forget(hl::World& world, const LockState& locks) {
+        locks.Reset(world);
         unseen_->Reset(world);
         places_->Reset(world);
         ResetTreePhase(world);
@@ -364,10 +366,7 @@ private:
         TapOperation(continued_, "TitleManager.PushLoadGame");
         if (continued_.world().SceneName() != "GameScene") throw std::runtime_error("continue did not enter the game scene");
         // Locks are not saved: a continued game has them as a new game does.
-        LockState(continued_.world()).Reset(continued_.world());
-        unseen_->Reset(continued_.world());
-        places_->Reset(continued_.world());
-        ResetTreePhase(continued_.world());
+        Forget(continued_.world(), LockState(continued_.world()));
         const Snapshot snapshot = continued_.Snap();
         Continued c{snapshot.Hash(), packer_->Pack(snapshot), ViewShown(continued_.world())};
         restarts_.Add(key, c);

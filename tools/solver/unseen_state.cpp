@@ -30,9 +30,7 @@ UnseenState::UnseenState(hl::World& world) {
     coins_ = im->Coin_In;
     if (auto* m = Manager<MoveManager>(world); m && m->DoorMove_Go && m->DoorMove_Go->image)
         doorPicture_ = m->DoorMove_Go->image->picture;
-    if (hl::GameObject* shown = im->About_Item.get(); shown && shown->image &&
-        !inventory::CloseUpPictureActs(*im, shown->image->picture))
-        lookOnly_ = shown->image->picture;
+    if (hl::GameObject* shown = im->About_Item.get(); shown && shown->image) restPicture_ = shown->image->picture;
 }
 
 void UnseenState::Reset(hl::World& world) const {
@@ -45,13 +43,16 @@ void UnseenState::Reset(hl::World& world) const {
     // No rule reads an object's text (the rules only write the tag's and the label's), so
     // the close-up's label only shows, open or closed.
     SetText(im->About_Item_Name, labelText_);
-    // A close-up picture no change row names only looks, open or closed (a tap on it does
-    // nothing), so one such picture stands for all of them; and a close-up open on one
-    // only covers the view: it is closed as its own return does.
-    if (hl::GameObject* shown = im->About_Item.get();
-        shown && shown->image && !inventory::CloseUpPictureActs(*im, shown->image->picture)) {
-        if (lookOnly_) shown->image->picture = lookOnly_;
-        if (im->About_Item_Modori->ActiveSelf() && im->NoBack_In == 0) im->Push_About_Item_End();
+    if (hl::GameObject* shown = im->About_Item.get(); shown && shown->image) {
+        // Open on a picture no tap on it can act on, the close-up only covers the view: it
+        // is closed as its own return does.
+        if (im->About_Item_Modori->ActiveSelf() && im->NoBack_In == 0 &&
+            !inventory::CloseUpPictureActs(*im, shown->image->picture))
+            im->Push_About_Item_End();
+        // Closed, its picture is never seen or tapped again: every way to open it shows a
+        // picture of its own (the frame, which only a selected slot puts on the canvas,
+        // shows that slot's; a use or a pickup shows its own).
+        if (!im->About_Item_Modori->ActiveSelf()) shown->image->picture = restPicture_;
     }
     // The garden door's leaf stays as its passage last swung it; no rule reads it (the
     // passage's steps only show pictures), and a state is taken after the steps are done.

@@ -1,7 +1,8 @@
 #pragma once
 // State only the screen shows and nothing reads: the pickup tag while it is hidden, the
-// close-up's label, its picture whenever no tap on it acts (and then whether it is open),
-// the garden door's leaf, and the coin places, which only their own taps read. Put back to its new-game values
+// close-up's label, its picture while it is closed, whether it is open on a picture no
+// tap acts on, the garden door's leaf, and the coin places, which only their own taps
+// read. Put back to its new-game values
 // after every action (docs/solver.md).
 #include <cstdint>
 #include <string>
@@ -22,7 +23,7 @@ private:
     hl::Vec3 tagPosition_{};
     std::vector<int32_t> coins_;
     hl::PictureRef doorPicture_ = nullptr;
-    hl::PictureRef lookOnly_ = nullptr;  ///< the new game's close-up picture, if no tap on it acts
+    hl::PictureRef restPicture_ = nullptr;  ///< the close-up's picture in a new game
 };
 
 }  // namespace solver
