@@ -262,10 +262,9 @@ private:
         }
         // No rule touched the selection: every slot's outcome is this world with that slot
         // selected. Those the outcome still lets the selection move among are one state.
-        const std::vector<int> slotsAfter = SelectableSlots(game_.world());
+        const std::vector<int> slotsAfter = Finish(first);
         auto merged = [&](int slot) { return std::find(slotsAfter.begin(), slotsAfter.end(), slot) != slotsAfter.end(); };
         const bool firstMerged = merged(selected);
-        Finish(first);
         const uint64_t firstHash = first.hash;
         out.push_back(std::move(first));
         std::vector<std::pair<int, uint64_t>> derived;  // each other slot's outcome
@@ -335,24 +334,30 @@ private:
     }
 
     // The state no result can depend on, put back to a new game's (lock_state.h,
-    // session_places.h, unseen_state.h, selection.h).
-    void Forget(hl::World& world) { Forget(world, *locks_); }
-    void Forget(hl::World& world, const LockState& locks) {
+    // session_places.h, unseen_state.h), and the selection to the lowest of the slots it
+    // moves among (selection.h), which are returned.
+    std::vector<int> Forget(hl::World& world) { return Forget(world, *locks_); }
+    std::vector<int> Forget(hl::World& world, const LockState& locks) {
         locks.Reset(world);
         unseen_->Reset(world);
         places_->Reset(world);
         ResetTreePhase(world);
         // Last: the set places decide which slots can be selected.
-        if (std::vector<int> slots = SelectableSlots(world); !slots.empty()) Select(world, slots.front());
+        std::vector<int> slots = SelectableSlots(world);
+        if (!slots.empty()) Select(world, slots.front());
+        return slots;
     }
 
-    void Finish(Step& step) {
+    // Keeps the settled world as the step's state; returns the slots it lets the selection
+    // move among (selection.h).
+    std::vector<int> Finish(Step& step) {
         step.goal = AtGoal();
         step.view = View();
-        Forget(game_.world());
+        std::vector<int> slots = Forget(game_.world());
         Snapshot snapshot = game_.Snap();
         step.hash = snapshot.Hash();
         step.state = packer_->Pack(snapshot);
+        return slots;
     }
 
     // A quit and continue is played on a world of its own, opened afresh each time as the

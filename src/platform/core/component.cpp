@@ -67,6 +67,11 @@ std::shared_ptr<Component> MakeComponent(const ComponentType& type) {
 
 World& Component::world() const { return *owner_->GetWorld(); }
 
+void Component::RestoreStarted(bool started) {
+    if (started_ && !started && owner_ && owner_->GetWorld()) owner_->GetWorld()->StartsDue();
+    started_ = started;
+}
+
 void Component::Invoke(std::string_view op, double seconds) { Schedule(op, seconds, false); }
 
 void Component::InvokeAmbient(std::string_view op, double seconds) { Schedule(op, seconds, true); }

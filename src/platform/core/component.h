@@ -186,7 +186,7 @@ public:
     const ComponentType& Type() const { return *type_; }
     bool Started() const { return started_; }
     /// Puts back whether the scene start has run; only restoring a snapshot calls this.
-    void RestoreStarted(bool started) { started_ = started; }
+    void RestoreStarted(bool started);
 
     /// Schedules this component's own operation `op` after `seconds`.
     void Invoke(std::string_view op, double seconds);

@@ -90,6 +90,10 @@ SoundPlayer GameObject::GetSoundPlayer() const {
     return SoundPlayer(hasSoundPlayer && world_ ? &world_->Sound() : nullptr);
 }
 
+void GameObject::Shown() {
+    if (world_) world_->StartsDue();
+}
+
 void GameObject::AttachTo(World* world) {
     world_ = world;
     for (auto& c : children_) c->AttachTo(world);

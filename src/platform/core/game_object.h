@@ -69,7 +69,10 @@ public:
     GameObject& Root();
 
     bool ActiveSelf() const { return active_; }
-    void SetActive(bool active) { active_ = active; }
+    void SetActive(bool active) {
+        if (active && !active_) Shown();
+        active_ = active;
+    }
     /// Active, and every ancestor active.
     bool IsShown() const;
     /// Whether this object or one of its ancestors is a control pressed at world time `now`.
@@ -109,6 +112,7 @@ public:
     bool clipsChildren = false;
 
 private:
+    void Shown();  ///< tells the world: components may wait for their start
     std::string name_;
     GameObject* parent_ = nullptr;
     std::vector<std::shared_ptr<GameObject>> children_;

@@ -35,6 +35,7 @@ void World::TreeChanged() {
     // One sequence for every world, so a version never names two trees.
     static std::atomic<uint64_t> next{1};
     treeVersion_ = next.fetch_add(1, std::memory_order_relaxed);
+    startsDue_ = true;
 }
 
 World::~World() {
@@ -176,6 +177,9 @@ void World::RunFrame() {
 }
 
 void World::StartComponents() {
+    // Cleared first: a start that shows another object asks for the next look.
+    if (!startsDue_) return;
+    startsDue_ = false;
     for (size_t i = 0; i < roots_.size(); ++i)
         VisitShown(*roots_[i], [](GameObject& o) {
             for (size_t k = 0; k < o.Components().size(); ++k) {

@@ -80,6 +80,10 @@ public:
     uint64_t TreeVersion() const { return treeVersion_; }
     /// Called by objects of this world when their children or components change.
     void TreeChanged();
+    /// Called when a component of this world may wait for its start (an object shown, a
+    /// start undone by a restore): the next frame looks for such components, and frames
+    /// after it skip the look until this is called again.
+    void StartsDue() { startsDue_ = true; }
 
     // Frames.
     /// A tap at a canvas point, handled at the start of the next frame.
@@ -172,6 +176,7 @@ private:
     double pressEnds_ = -1;  ///< when the last pressed control stops showing it
     uint64_t frames_ = 0;
     uint64_t treeVersion_ = 0;
+    bool startsDue_ = true;
 };
 
 }  // namespace hl
