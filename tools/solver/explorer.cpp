@@ -68,7 +68,7 @@ struct Step {
     explicit Step(std::string what) : action(std::move(what)) {}
     std::string action;
     int taps = 1;
-    std::string state;  // packed (packed_state.h); empty for a fault
+    std::string state;  // packed (packed_state.h); empty for a fault and for a state the search knew
     uint64_t hash = 0;  // the state's hash, for the search's index
     bool goal = false;
     std::string view;  // the view it shows
@@ -130,13 +130,18 @@ public:
     bool AtGoal() { return AtFinalScreen(game_.world()); }
     std::string View() { return ViewShown(game_.world()); }
 
-    /// Packs the states this player makes; set before the first Expand.
-    void UsePacker(const StatePacker& packer) { packer_ = &packer; }
+    /// Packs the states this player makes, and the states the search knows, which need no
+    /// packing (read while players expand, written only between); set before the first Expand.
+    void Share(const StatePacker& packer, const std::unordered_map<uint64_t, int32_t>& known) {
+        packer_ = &packer;
+        known_ = &known;
+    }
 
     std::vector<Step> Expand(const std::string& packed) {
         std::vector<Step> out;
         const Snapshot state = packer_->Unpack(packed);
-        game_.Restore(state);
+        PutBack(state);
+        at_ = state.Hash();  // what follows only looks, up to the first action
         std::vector<Control> controls = game_.Controls();
         std::vector<LockAnswer> answers = locks_->Answers(game_.world());
         const std::vector<int> slots = SelectableSlots(game_.world());
@@ -225,7 +230,7 @@ private:
         SelectionUse before{}, after{};
         int selected = 0;  // as the state has it
         try {
-            game_.Restore(state);
+            PutBack(state);
             selected = Selected(game_.world());
             before = UseOfSelection(game_.world());
             act(true, action);
@@ -249,7 +254,7 @@ private:
                 Step step("select slot " + std::to_string(slot) + ", then " + action);
                 step.taps = taps + 1;
                 try {
-                    game_.Restore(state);
+                    PutBack(state);
                     Select(game_.world(), slot);
                     if (!act(false, step.action)) continue;
                     Finish(step);
@@ -293,7 +298,7 @@ private:
                      std::vector<Step>& out) {
         Step step("select slot " + std::to_string(slot) + ", then " + action);
         try {
-            game_.Restore(state);
+            PutBack(state);
             Select(game_.world(), slot);
             if (act(false, step.action)) {
                 Finish(step);
@@ -348,6 +353,14 @@ private:
         return slots;
     }
 
+    // Puts the world back to `state` for an action to change it. A world already there
+    // (after an action that came back to it) is not put back again: it differs only in
+    // the times and the start marks a snapshot does not compare.
+    void PutBack(const Snapshot& state) {
+        if (at_ != state.Hash()) game_.Restore(state);
+        at_ = 0;
+    }
+
     // Keeps the settled world as the step's state; returns the slots it lets the selection
     // move among (selection.h).
     std::vector<int> Finish(Step& step) {
@@ -356,7 +369,8 @@ private:
         std::vector<int> slots = Forget(game_.world());
         Snapshot snapshot = game_.Snap();
         step.hash = snapshot.Hash();
-        step.state = packer_->Pack(snapshot);
+        if (!known_->count(step.hash)) step.state = packer_->Pack(snapshot);
+        at_ = step.hash;
         return slots;
     }
 
@@ -404,6 +418,8 @@ private:
     std::vector<std::pair<hl::PrefEntries, std::string>> quitStores_;
     std::unordered_set<uint64_t> quitSeen_;
     const StatePacker* packer_ = nullptr;
+    const std::unordered_map<uint64_t, int32_t>* known_ = nullptr;
+    uint64_t at_ = 0;  // the hash of the state the world is exactly in; 0: none known
 };
 
 struct Node {
@@ -490,7 +506,7 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     nodes.push_back({-1, -1, 0, 0, names.Id(players[0]->View()), players[0]->AtGoal(), false});
     ids.emplace(start.Hash(), 0);
     for (int i = 1; i < threads; ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
-    for (auto& p : players) p->UsePacker(packer);
+    for (auto& p : players) p->Share(packer, ids);
 
     bool bounded = false;
     // The states still to play lie on a stack, played a chunk at a time from its top, so
