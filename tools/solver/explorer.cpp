@@ -1,6 +1,7 @@
 #include "tools/solver/explorer.h"
 
 #include <algorithm>
+#include <atomic>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -163,7 +164,14 @@ public:
             }
             // The first tap hits the control where it was found; with another slot selected
             // it is looked up again (the frame, which is a control too, moves with the selection).
-            PlayAll(state, slots, Describe(c), 1, out, [&](bool first, const std::string& action) {
+            // Close-up taps that come back to this state with some slot selected are not
+            // played with it (unseen_state.h).
+            std::function<bool(int)> comesBack;
+            if (Bound(c, "ItemManager.Push_About_Item"))
+                comesBack = [&](int slot) { return FrameTapComesBack(game_.world(), slot); };
+            else if (Bound(c, "ItemManager.Push_About_Item_Change"))
+                comesBack = [&](int slot) { return PictureTapDoesNothing(game_.world(), slot); };
+            PlayAll(state, slots, Describe(c), 1, out, comesBack, [&](bool first, const std::string& action) {
                 if (first)
                     game_.Tap(c);
                 else if (!game_.Tap(c.id))
@@ -179,7 +187,7 @@ public:
                              [&](const std::string& op) { return FindControl(controls, op); }))
                 continue;
             const int taps = static_cast<int>(a.operations.size());
-            PlayAll(state, slots, "work " + a.lock + " to its answer (" + std::to_string(taps) + " taps)", taps, out,
+            PlayAll(state, slots, "work " + a.lock + " to its answer (" + std::to_string(taps) + " taps)", taps, out, {},
                     [&](bool, const std::string&) {
                         for (const std::string& op : a.operations) {
                             std::vector<Control> now = game_.Controls();
@@ -208,6 +216,10 @@ public:
     }
 
 private:
+    static constexpr const char* kFrameTap = "ItemManager.Push_About_Item";
+    static bool Bound(const Control& c, const std::string& operation) {
+        return std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end();
+    }
     bool Skipped(const Control& c) const {
         for (const auto& op : c.operations)
             if (std::find(options_.skipOperations.begin(), options_.skipOperations.end(), op) !=
@@ -222,35 +234,54 @@ private:
     // outcomes are the first one's with their own slot selected. `act` does the taps and
     // settles; it gets whether it is the first play and the action's name, and returns
     // false when the action cannot be done with that selection.
+    //
+    // `comesBack`, when given, tells for a slot whether the action with it selected leads
+    // back to the state unchanged; the action reads the selection, and is played with each
+    // slot it does not come back with.
     template <typename Act>
     void PlayAll(const Snapshot& state, const std::vector<int>& slots, const std::string& action, int taps,
-                 std::vector<Step>& out, Act act) {
+                 std::vector<Step>& out, const std::function<bool(int)>& comesBack, Act act) {
         Step first(action);
         first.taps = taps;
         SelectionUse before{}, after{};
         int selected = 0;  // as the state has it
+        bool read = true, wrote = false, played = false;
+        std::vector<int> back;  // the slots it comes back with, asked of the state itself
         try {
             PutBack(state);
             selected = Selected(game_.world());
-            before = UseOfSelection(game_.world());
-            act(true, action);
-            after = UseOfSelection(game_.world());
+            if (comesBack) {
+                for (int slot : slots)
+                    if (comesBack(slot)) back.push_back(slot);
+                if (slots.empty() && comesBack(selected)) back.push_back(selected);
+            }
+            auto isBack = [&](int slot) { return std::find(back.begin(), back.end(), slot) != back.end(); };
+            if (!isBack(selected)) {
+                before = UseOfSelection(game_.world());
+                act(true, action);
+                after = UseOfSelection(game_.world());
+                read = after.reads != before.reads;
+                wrote = after.writes != before.writes;
+                played = true;
+            }
         } catch (const std::exception& e) {
             first.fault = e.what();
             out.push_back(std::move(first));
             return;
         }
-        const bool read = after.reads != before.reads, wrote = after.writes != before.writes;
-        if (slots.empty() || (wrote && !read)) {
+        if (played && (slots.empty() || (wrote && !read))) {
             Finish(first);
             out.push_back(std::move(first));
             return;
         }
         if (read) {
-            Finish(first);
-            out.push_back(std::move(first));
+            if (played) {
+                Finish(first);
+                out.push_back(std::move(first));
+            }
             for (int slot : slots) {
                 if (slot == selected) continue;
+                if (std::find(back.begin(), back.end(), slot) != back.end()) continue;
                 Step step("select slot " + std::to_string(slot) + ", then " + action);
                 step.taps = taps + 1;
                 try {
@@ -522,9 +553,11 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
         pending.resize(pending.size() - take);
         std::vector<std::vector<Step>> steps(chunk.size());
         std::vector<std::string> errors(players.size());
+        // Each world takes the next state not yet taken, so none waits while another has many.
+        std::atomic<size_t> next{0};
         auto work = [&](size_t w) {
             try {
-                for (size_t i = w; i < chunk.size(); i += players.size())
+                for (size_t i; (i = next.fetch_add(1)) < chunk.size();)
                     if (!nodes[static_cast<size_t>(chunk[i].first)].goal) steps[i] = players[w]->Expand(chunk[i].second);
             } catch (const std::exception& e) {
                 errors[w] = e.what();

@@ -21,6 +21,19 @@ void SetText(const hl::ObjectRef& ref, const std::string& text) {
 
 }  // namespace
 
+bool FrameTapComesBack(hl::World& world, int slot) {
+    ItemManager* im = Items(world);
+    if (!im || im->About_Item_Modori->ActiveSelf() || im->NoBack_In != 0) return false;
+    const int k = im->CloseUpPicture(slot);
+    return k >= 0 && static_cast<size_t>(k) < im->about_Item.size() &&
+           !inventory::CloseUpPictureActs(*im, im->about_Item[static_cast<size_t>(k)]);
+}
+
+bool PictureTapDoesNothing(hl::World& world, int slot) {
+    ItemManager* im = Items(world);
+    return im && !inventory::CloseUpTapRuns(*im, slot);
+}
+
 UnseenState::UnseenState(hl::World& world) {
     ItemManager* im = Items(world);
     if (!im) return;

@@ -12,6 +12,14 @@
 
 namespace solver {
 
+/// Whether a tap on the selection's frame with `slot` selected leads back to this very
+/// state: the close-up is closed and that slot's close-up only looks, so the reset closes
+/// it again as it opens.
+bool FrameTapComesBack(hl::World& world, int slot);
+/// Whether a tap on the close-up's picture with `slot` selected does nothing at all: no
+/// change row runs.
+bool PictureTapDoesNothing(hl::World& world, int slot);
+
 class UnseenState {
 public:
     /// Records the values of a new game (the world on GameScene).

@@ -61,6 +61,9 @@ int ItemOfCloseUpPicture(int picture);
 /// can still change anything but the picture (a change row names it that has not done
 /// its work yet); otherwise the picture there only looks (item_close_up.cpp).
 bool CloseUpPictureActs(I& im, hl::PictureRef picture);
+/// Whether a tap on the close-up's picture, with slot `slot` selected (0: none), runs one
+/// of its change rows; otherwise the tap does nothing at all (item_close_up.cpp).
+bool CloseUpTapRuns(const I& im, int slot);
 
 void DescribeSlots(hl::TypeBuilder<I>& b);      // item_slots.cpp
 void DescribePickups(hl::TypeBuilder<I>& b);    // item_pickups.cpp

@@ -61,12 +61,25 @@ const std::array<ChangeRow, 9> kChanges = {{
     {28, 0, false, nullptr, 29, nullptr, 29, nullptr, 0},
 }};
 
+// The row a tap on `shown` runs, with the slot `selected()` gives selected (asked only for
+// the rows of that picture that want a slot); nullptr: the tap does nothing.
+template <class Selected>
+const ChangeRow* RowFor(const I& im, hl::PictureRef shown, Selected selected) {
+    for (const ChangeRow& row : kChanges)
+        if (im.about_Item[row.shown] == shown && (row.slot == 0 || row.slot == selected())) return &row;
+    return nullptr;
+}
+
 }  // namespace
 
 void DescribeCloseUp(hl::TypeBuilder<I>& b) {
     b.Op("Push_About_Item", &I::Push_About_Item);
     b.Op("Push_About_Item_Change", &I::Push_About_Item_Change);
     b.Op("KORUKU", &I::KORUKU);
+}
+
+bool CloseUpTapRuns(const I& im, int slot) {
+    return im.About_Item && im.About_Item->image && RowFor(im, im.About_Item->image->picture, [slot] { return slot; });
 }
 
 bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
@@ -118,20 +131,18 @@ void ItemManager::Push_About_Item() {
 
 void ItemManager::Push_About_Item_Change() {
     if (!About_Item->image) return;
-    hl::PictureRef shown = About_Item->image->picture;
-    for (const ChangeRow& row : kChanges) {
-        if (about_Item[row.shown] != shown || (row.slot != 0 && row.slot != SelectedSlot())) continue;
-        if (row.clearsSelection) ClearSelection();
-        if (row.flag) this->*row.flag = 1;
-        if (row.pickUp) PickUp(row.pickUp);
-        ShowPicture(About_Item, about_Item[row.next]);
-        ShowCloseUpName(row.pickUp ? row.pickUp : ItemOfCloseUpPicture(row.next));
-        if (row.sound) audio.PlayOneShot(this->*row.sound);
-        if (row.later) {
-            Invoke(row.later, row.delay);
-            Mover().NoBack_In = 1;
-        }
-        return;
+    const ChangeRow* found = RowFor(*this, About_Item->image->picture, [this] { return SelectedSlot(); });
+    if (!found) return;
+    const ChangeRow& row = *found;
+    if (row.clearsSelection) ClearSelection();
+    if (row.flag) this->*row.flag = 1;
+    if (row.pickUp) PickUp(row.pickUp);
+    ShowPicture(About_Item, about_Item[row.next]);
+    ShowCloseUpName(row.pickUp ? row.pickUp : ItemOfCloseUpPicture(row.next));
+    if (row.sound) audio.PlayOneShot(this->*row.sound);
+    if (row.later) {
+        Invoke(row.later, row.delay);
+        Mover().NoBack_In = 1;
     }
 }
 
