@@ -216,7 +216,6 @@ public:
     }
 
 private:
-    static constexpr const char* kFrameTap = "ItemManager.Push_About_Item";
     static bool Bound(const Control& c, const std::string& operation) {
         return std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end();
     }
