@@ -58,9 +58,13 @@ std::string Describe(const Control& c) {
     return "tap " + c.id + " (" + ops + ")";
 }
 
+bool Bound(const Control& c, const std::string& operation) {
+    return std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end();
+}
+
 const Control* FindControl(const std::vector<Control>& controls, const std::string& operation) {
     for (const Control& c : controls)
-        if (std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end()) return &c;
+        if (Bound(c, operation)) return &c;
     return nullptr;
 }
 
@@ -216,9 +220,6 @@ public:
     }
 
 private:
-    static bool Bound(const Control& c, const std::string& operation) {
-        return std::find(c.operations.begin(), c.operations.end(), operation) != c.operations.end();
-    }
     bool Skipped(const Control& c) const {
         for (const auto& op : c.operations)
             if (std::find(options_.skipOperations.begin(), options_.skipOperations.end(), op) !=
@@ -246,6 +247,7 @@ private:
         int selected = 0;  // as the state has it
         bool read = true, wrote = false, played = false;
         std::vector<int> back;  // the slots it comes back with, asked of the state itself
+        auto isBack = [&](int slot) { return std::find(back.begin(), back.end(), slot) != back.end(); };
         try {
             PutBack(state);
             selected = Selected(game_.world());
@@ -254,7 +256,6 @@ private:
                     if (comesBack(slot)) back.push_back(slot);
                 if (slots.empty() && comesBack(selected)) back.push_back(selected);
             }
-            auto isBack = [&](int slot) { return std::find(back.begin(), back.end(), slot) != back.end(); };
             if (!isBack(selected)) {
                 before = UseOfSelection(game_.world());
                 act(true, action);
@@ -280,7 +281,7 @@ private:
             }
             for (int slot : slots) {
                 if (slot == selected) continue;
-                if (std::find(back.begin(), back.end(), slot) != back.end()) continue;
+                if (isBack(slot)) continue;
                 Step step("select slot " + std::to_string(slot) + ", then " + action);
                 step.taps = taps + 1;
                 try {

@@ -30,6 +30,9 @@ const OtherLock kOtherLocks[] = {
 };
 
 B* Locks(hl::World& world) { return Manager<B>(world); }
+
+// The operation a lock's tap runs, as the controls name it.
+std::string Operation(const char* tap) { return std::string(B::kTypeName) + "." + tap; }
 MoveManager* Mover(hl::World& world) { return Manager<MoveManager>(world); }
 
 std::vector<hl::GameObject*> ObjectsOf(B& b, const LockPart& part) {
@@ -72,8 +75,8 @@ std::optional<LockAnswer> LampAnswer(B& b, const MoveManager& m, const LockPart&
     const std::vector<int32_t>& states = b.*panel.states;
     LockAnswer answer{part.name, {}};
     for (size_t j = 0; j < panel.lampCount && j < states.size(); ++j)
-        if ((states[j] != 0) != (panel.answer[j] != 0)) answer.operations.push_back(std::string("ButtonPassManager.") + panel.taps[j]);
-    if (answer.operations.empty()) answer.operations.assign(2, std::string("ButtonPassManager.") + panel.taps[0]);
+        if ((states[j] != 0) != (panel.answer[j] != 0)) answer.operations.push_back(Operation(panel.taps[j]));
+    if (answer.operations.empty()) answer.operations.assign(2, Operation(panel.taps[0]));
     return answer;
 }
 
@@ -164,7 +167,7 @@ std::vector<LockAnswer> LockState::Answers(hl::World& world) const {
         if (part.cake && part.view == m->wallNo) {
             if (m->t10open == 0 && b->buttonNo != B::kCakeSolved) {
                 LockAnswer answer{part.name, {}};
-                for (const char* tap : B::kCakeAnswerTaps) answer.operations.push_back(std::string("ButtonPassManager.") + tap);
+                for (const char* tap : B::kCakeAnswerTaps) answer.operations.push_back(Operation(tap));
                 out.push_back(std::move(answer));
             }
             continue;
@@ -191,12 +194,12 @@ std::vector<LockAnswer> LockState::Answers(hl::World& world) const {
                 break;
             }
             size_t turns = (static_cast<size_t>(goal - cycle.begin()) + turning - static_cast<size_t>(at - cycle.begin())) % turning;
-            for (size_t t = 0; t < turns; ++t) answer.operations.push_back(std::string("ButtonPassManager.") + lock.taps[d]);
+            for (size_t t = 0; t < turns; ++t) answer.operations.push_back(Operation(lock.taps[d]));
         }
         // A lock already on its answer needs one tap to test it: a full turn of its first dial.
         if (known && answer.operations.empty())
             for (size_t t = 0; t < std::min(lock.cycle, (b->*lock.cycles[0]).size()); ++t)
-                answer.operations.push_back(std::string("ButtonPassManager.") + lock.taps[0]);
+                answer.operations.push_back(Operation(lock.taps[0]));
         if (known) out.push_back(std::move(answer));
     }
     return out;

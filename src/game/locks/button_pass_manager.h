@@ -119,8 +119,8 @@ public:
 
     /// The cake box's lamps (lamp panel 2), lit in their order: the tap operations, and
     /// the code that opens the box once all are lit in it. Read by tools.
-    static const std::array<const char*, 4> kCakeAnswerTaps;
     static constexpr int32_t kCakeSolved = 4;
+    static const std::array<const char*, kCakeSolved> kCakeAnswerTaps;
 
 private:
     // One row type per lock family; defined with their family's routine.

@@ -30,7 +30,7 @@ constexpr double kCakeMissDelay = 0.2;
 }  // namespace
 
 static_assert(B::kCakeSolved == static_cast<int32_t>(kCakeOrder.size()), "the code counts the lamps lit in order");
-const std::array<const char*, 4> B::kCakeAnswerTaps = {kCakeTaps[kCakeOrder[0]], kCakeTaps[kCakeOrder[1]],
+const std::array<const char*, B::kCakeSolved> B::kCakeAnswerTaps = {kCakeTaps[kCakeOrder[0]], kCakeTaps[kCakeOrder[1]],
                                                        kCakeTaps[kCakeOrder[2]], kCakeTaps[kCakeOrder[3]]};
 
 void ButtonPassManager::DescribeLamps(hl::TypeBuilder<ButtonPassManager>& b) {

@@ -268,12 +268,17 @@ bool World::NeedsFrames() const { return calls_.Pending() > 0 || Busy(); }
 bool World::Busy() const { return now_ < pressEnds_ || Working(); }
 
 void World::EndPress() {
-    std::function<void(GameObject&)> end = [&](GameObject& o) {
-        if (o.control && o.control->pressedUntil > now_) o.control->pressedUntil = now_;
-        for (const auto& c : o.Children()) end(*c);
+    if (now_ >= pressEnds_) return;  // no press showing: nothing to walk
+    // Hidden objects too: a tap may hide the control it pressed.
+    struct End {
+        double now;
+        void operator()(GameObject& o) const {
+            if (o.control && o.control->pressedUntil > now) o.control->pressedUntil = now;
+            for (const auto& c : o.Children()) (*this)(*c);
+        }
     };
-    for (const auto& r : roots_) end(*r);
-    pressEnds_ = std::min(pressEnds_, now_);
+    for (const auto& r : roots_) End{now_}(*r);
+    pressEnds_ = now_;
 }
 
 bool World::Working() const {
