@@ -1,7 +1,7 @@
 #include "game/locks/button_pass_manager.h"
-#include "game/navigation/back_map.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/navigation_parts.h"
+#include "game/navigation/view_board.h"
 
 namespace {
 

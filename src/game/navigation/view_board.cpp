@@ -1,53 +1,169 @@
 #include "game/navigation/view_board.h"
 
-#include <array>
-#include <vector>
-
 namespace {
 
-struct BoardRow {
-    float y;
-    std::vector<std::string_view> views;  // column 1 onward
+struct BoardView {
+    int row;                // the board row, 0 at the top
+    std::string_view id;    // the view's identifier
+    std::string_view back;  // where back leads from it; "" where back does not map it
 };
 
-// Row 1 lies 716 below row 0; each further row 600 below the one above.
-const std::array<BoardRow, 6> kBoardRows{{
-    {0, {"MAE", "USIRO", "SOFA1", "SOFA2", "PREZENT1", "PREZENT2", "PREZENT3", "PREZENT4", "KABETANA", "PREZENTPASS",
-         "PREZENTPASSUP", "PREZENTPASSOPEN", "DANRO", "SOFASITA1", "SOFASITA2"}},
-    {716, {"TUKUE", "BOOK", "BOOKOPEN", "BOOKUP1", "BOOKUP2", "NIDAN", "NIDANSITAPASS", "NIDANSITAOPEN", "CAP",
-           "CAPPASS", "CAPPASSUP", "CAPPASSOPEN", "NAIHU", "TUKUE2", "TAWA", "NIKU1", "NIKU2", "SUZIPASS",
-           "SUZIPASSUP", "SUZIPASSOPEN"}},
-    {1316, {"TAWAPASS", "TAWAPASSUP", "TAWAPASSOPEN", "BERANDA", "HANDLE1", "HANDLE2", "SUZI", "SOTONIDAN",
-            "SOTONIDANUEPASS", "SOTONIDANUEOPEN", "HIDARI", "SOTOTUKUE", "SOUTI1", "SOUTI2", "SOUTI3", "CANDLE",
-            "CANDLEPASS", "CANDLEPASSUP", "CANDLEPASSOPEN", "HANDLEPASS"}},
-    {1916, {"SOTONIDANSITAPASS", "SOTONIDANSITAOPEN", "OKEMARU", "KIBAKO", "KIBAKOUP", "DARUMA", "HINT", "KORI", "UE",
-            "CANDLEUP", "UETUKUE", "HOUSE", "HOUSEOPEN", "HOUSEOPEN2", "SANTAPASS", "SANTAPASSOPEN", "ENTOTU",
-            "BENTI", "BENTINEZI", "BENTINEZIOPEN"}},
-    {2516, {"CAKE", "CAKEOPEN", "SOUTI3OPEN", "CAKEPASS", "CAKEPASSUP", "CAKEPASSOPEN", "ORBPASS", "ORBPASSOPEN",
-            "RISU", "ROPE", "TOU", "TOUUP", "TOUUE", "RISUPASS", "RISUPASSOPEN"}},
-    {3116, {"PREOPEN", "PREOPEN2", "TOBIRA1", "TOBIRA2", "EMERARU", "PLANT", "PHOTO"}},
-}};
+// Every view in board order: each row's views from column 1 on. Back does not map
+// "BERANDA" and "TOUUE" (left by a transition) nor "UE" (no parent).
+const BoardView kBoard[] = {
+    {0, "MAE", "USIRO"},
+    {0, "USIRO", "MAE"},
+    {0, "SOFA1", "MAE"},
+    {0, "SOFA2", "MAE"},
+    {0, "PREZENT1", "SOFA1"},
+    {0, "PREZENT2", "SOFA1"},
+    {0, "PREZENT3", "SOFA1"},
+    {0, "PREZENT4", "SOFA2"},
+    {0, "KABETANA", "USIRO"},
+    {0, "PREZENTPASS", "KABETANA"},
+    {0, "PREZENTPASSUP", "PREZENTPASS"},
+    {0, "PREZENTPASSOPEN", "KABETANA"},
+    {0, "DANRO", "MAE"},
+    {0, "SOFASITA1", "SOFA1"},
+    {0, "SOFASITA2", "SOFA2"},
+
+    {1, "TUKUE", "MAE"},
+    {1, "BOOK", "TUKUE"},
+    {1, "BOOKOPEN", "TUKUE"},
+    {1, "BOOKUP1", "BOOKOPEN"},
+    {1, "BOOKUP2", "BOOKOPEN"},
+    {1, "NIDAN", "MAE"},
+    {1, "NIDANSITAPASS", "NIDAN"},
+    {1, "NIDANSITAOPEN", "NIDAN"},
+    {1, "CAP", "DANRO"},
+    {1, "CAPPASS", "NIDANSITAOPEN"},
+    {1, "CAPPASSUP", "CAPPASS"},
+    {1, "CAPPASSOPEN", "NIDANSITAOPEN"},
+    {1, "NAIHU", "NIDANSITAOPEN"},
+    {1, "TUKUE2", "USIRO"},
+    {1, "TAWA", "TUKUE2"},
+    {1, "NIKU1", "TUKUE2"},
+    {1, "NIKU2", "TUKUE2"},
+    {1, "SUZIPASS", "KABETANA"},
+    {1, "SUZIPASSUP", "SUZIPASS"},
+    {1, "SUZIPASSOPEN", "KABETANA"},
+
+    {2, "TAWAPASS", "TUKUE"},
+    {2, "TAWAPASSUP", "TAWAPASS"},
+    {2, "TAWAPASSOPEN", "TUKUE"},
+    {2, "BERANDA", ""},
+    {2, "HANDLE1", "BERANDA"},
+    {2, "HANDLE2", "BERANDA"},
+    {2, "SUZI", "HANDLE2"},
+    {2, "SOTONIDAN", "HIDARI"},
+    {2, "SOTONIDANUEPASS", "SOTONIDAN"},
+    {2, "SOTONIDANUEOPEN", "SOTONIDAN"},
+    {2, "HIDARI", "BERANDA"},
+    {2, "SOTOTUKUE", "BERANDA"},
+    {2, "SOUTI1", "SOTOTUKUE"},
+    {2, "SOUTI2", "SOUTI1"},
+    {2, "SOUTI3", "SOUTI1"},
+    {2, "CANDLE", "SOTONIDAN"},
+    {2, "CANDLEPASS", "SOTOTUKUE"},
+    {2, "CANDLEPASSUP", "CANDLEPASS"},
+    {2, "CANDLEPASSOPEN", "SOTOTUKUE"},
+    {2, "HANDLEPASS", "HANDLE1"},
+
+    {3, "SOTONIDANSITAPASS", "SOTONIDAN"},
+    {3, "SOTONIDANSITAOPEN", "SOTONIDAN"},
+    {3, "OKEMARU", "BERANDA"},
+    {3, "KIBAKO", "HIDARI"},
+    {3, "KIBAKOUP", "KIBAKO"},
+    {3, "DARUMA", "KIBAKO"},
+    {3, "HINT", "KIBAKO"},
+    {3, "KORI", "DANRO"},
+    {3, "UE", ""},
+    {3, "CANDLEUP", "SOTONIDAN"},
+    {3, "UETUKUE", "UE"},
+    {3, "HOUSE", "UETUKUE"},
+    {3, "HOUSEOPEN", "HOUSE"},
+    {3, "HOUSEOPEN2", "HOUSE"},
+    {3, "SANTAPASS", "UETUKUE"},
+    {3, "SANTAPASSOPEN", "UETUKUE"},
+    {3, "ENTOTU", "UE"},
+    {3, "BENTI", "UE"},
+    {3, "BENTINEZI", "BENTI"},
+    {3, "BENTINEZIOPEN", "BENTI"},
+
+    {4, "CAKE", "SOTOTUKUE"},
+    {4, "CAKEOPEN", "SOTOTUKUE"},
+    {4, "SOUTI3OPEN", "SOUTI1"},
+    {4, "CAKEPASS", "BENTI"},
+    {4, "CAKEPASSUP", "CAKEPASS"},
+    {4, "CAKEPASSOPEN", "BENTI"},
+    {4, "ORBPASS", "BENTI"},
+    {4, "ORBPASSOPEN", "BENTI"},
+    {4, "RISU", "BERANDA"},
+    {4, "ROPE", "OKEMARU"},
+    {4, "TOU", "UE"},
+    {4, "TOUUP", "TOU"},
+    {4, "TOUUE", ""},
+    {4, "RISUPASS", "NIDAN"},
+    {4, "RISUPASSOPEN", "NIDAN"},
+
+    {5, "PREOPEN", "SOFA2"},
+    {5, "PREOPEN2", "SOFA2"},
+    {5, "TOBIRA1", "MAE"},
+    {5, "TOBIRA2", "MAE"},
+    {5, "EMERARU", "TOBIRA1"},
+    {5, "PLANT", "MAE"},
+    {5, "PHOTO", "KIBAKO"},
+};
 
 constexpr float kColumnWidth = 700;
+constexpr float kFirstRowGap = 716;  // row 1 lies 716 below row 0
+constexpr float kRowGap = 600;       // each further row 600 below the one above
+
+struct PlacedView {
+    const BoardView* view;
+    hl::Vec2 at;
+};
+
+// The board walked once: a view's column counts from 1 along its row.
+const std::vector<PlacedView>& Placed() {
+    static const std::vector<PlacedView> placed = [] {
+        std::vector<PlacedView> out;
+        int column = 0;
+        for (const BoardView& v : kBoard) {
+            column = !out.empty() && out.back().view->row == v.row ? column + 1 : 1;
+            float y = v.row == 0 ? 0 : kFirstRowGap + kRowGap * static_cast<float>(v.row - 1);
+            out.push_back({&v, {-kColumnWidth * static_cast<float>(column), y}});
+        }
+        return out;
+    }();
+    return placed;
+}
+
+const PlacedView* Find(std::string_view view) {
+    for (const PlacedView& p : Placed())
+        if (p.view->id == view) return &p;
+    return nullptr;
+}
 
 }  // namespace
 
 std::optional<hl::Vec2> BoardPosition(std::string_view view) {
-    for (const BoardRow& row : kBoardRows) {
-        int column = 1;
-        for (std::string_view id : row.views) {
-            if (id == view) return hl::Vec2{-kColumnWidth * static_cast<float>(column), row.y};
-            ++column;
-        }
-    }
-    return std::nullopt;
+    const PlacedView* p = Find(view);
+    if (!p) return std::nullopt;
+    return p->at;
 }
 
 const std::vector<std::string_view>& AllViews() {
     static const std::vector<std::string_view> views = [] {
         std::vector<std::string_view> all;
-        for (const BoardRow& row : kBoardRows) all.insert(all.end(), row.views.begin(), row.views.end());
+        for (const BoardView& v : kBoard) all.push_back(v.id);
         return all;
     }();
     return views;
+}
+
+std::optional<std::string_view> BackParent(std::string_view view) {
+    const PlacedView* p = Find(view);
+    if (!p || p->view->back.empty()) return std::nullopt;
+    return p->view->back;
 }

@@ -5,7 +5,6 @@
 #include <map>
 #include <set>
 
-#include "game/navigation/back_map.h"
 #include "game/navigation/hotspot_cases.h"
 #include "game/navigation/navigation_fixture.h"
 

@@ -1,4 +1,4 @@
-// The board table, Display, and views placed on the board by `view:`.
+// The board table (positions and back), Display, and views placed on the board by `view:`.
 #include <gtest/gtest.h>
 
 #include <set>
@@ -25,15 +25,35 @@ TEST(ViewBoard, PositionsFollowTheGrid) {
     }
 }
 
-TEST(ViewBoard, NinetySevenViewsEachOnItsOwnSpot) {
-    ASSERT_EQ(AllViews().size(), 97u);
+TEST(ViewBoard, EveryViewHasItsOwnIdentifierAndSpot) {
+    std::set<std::string_view> ids;
     std::set<std::pair<float, float>> spots;
     for (auto view : AllViews()) {
         auto at = BoardPosition(view);
         ASSERT_TRUE(at) << view;
-        spots.insert({at->x, at->y});
+        EXPECT_TRUE(ids.insert(view).second) << view << " is on the board twice";
+        EXPECT_TRUE(spots.insert({at->x, at->y}).second) << view << " shares its spot";
     }
-    EXPECT_EQ(spots.size(), 97u);
+}
+
+// Back leads to a view of the board, and back after back ends at the front pair (MAE and
+// USIRO lead to each other) or at a view left another way.
+TEST(ViewBoard, BackLeadsUpToTheFrontView) {
+    const std::set<std::string_view> unmapped{"BERANDA", "TOUUE", "UE"};
+    for (auto view : AllViews()) {
+        auto parent = BackParent(view);
+        EXPECT_EQ(!parent, unmapped.count(view) == 1) << view;
+        std::string_view at = view;
+        for (size_t steps = 0; parent && at != "MAE" && at != "USIRO"; ++steps) {
+            ASSERT_TRUE(BoardPosition(*parent)) << "back from " << at << " leads to " << *parent << ", no view";
+            ASSERT_LT(steps, AllViews().size()) << "back from " << view << " goes round in a circle";
+            at = *parent;
+            parent = BackParent(at);
+        }
+    }
+    EXPECT_EQ(BackParent("MAE"), "USIRO");
+    EXPECT_EQ(BackParent("USIRO"), "MAE");
+    for (const char* name : {"mae", "MAE ", "", "NOWHERE"}) EXPECT_FALSE(BackParent(name)) << '"' << name << '"';
 }
 
 TEST(ViewBoard, IdentifiersAreComparedExactly) {
