@@ -31,11 +31,15 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
 }
 
 // `view: MAE` draws an object where the view lies on the board: moving the board to a
-// view's position (x, y) brings the point (-x, -y) of the board to its origin.
+// view's position (x, y) brings the point (-x, -y) of the board to its origin. An include
+// of `{view}` takes one file per view, in board order.
 void AddGamePlacements(hl::SceneLoader& loader) {
-    loader.AddPlacement("view", [](std::string_view view) -> std::optional<hl::Vec2> {
-        auto at = BoardPosition(view);
-        if (!at) return std::nullopt;
-        return hl::Vec2{-at->x, -at->y};
-    });
+    loader.AddPlacement(
+        "view",
+        [](std::string_view view) -> std::optional<hl::Vec2> {
+            auto at = BoardPosition(view);
+            if (!at) return std::nullopt;
+            return hl::Vec2{-at->x, -at->y};
+        },
+        {AllViews().begin(), AllViews().end()});
 }

@@ -7,5 +7,6 @@ class SceneLoader;
 
 /// Registers every component class of the game.
 void RegisterGameComponents(hl::ComponentRegistry& registry);
-/// Lets scene files place views by identifier (`view: MAE`) from the board table.
+/// Lets scene files place views by identifier (`view: MAE`) from the board table, and
+/// include one file per view in board order (`include: game/views/{view}.yaml`).
 void AddGamePlacements(hl::SceneLoader& loader);

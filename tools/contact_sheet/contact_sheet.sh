@@ -16,7 +16,8 @@ if [ "${1:-}" = "--prefs" ]; then prefs=${2:?--prefs needs a file}; shift 2; fi
 ids=("$@")
 if [ ${#ids[@]} -eq 0 ]; then
   # Every view, in board order, as the house file includes them.
-  mapfile -t ids < <(sed -n 's|^ *- include: game/views/\(.*\)\.yaml$|\1|p' "$assets/scenes/game/house.yaml")
+  mapfile -t ids < <("$build/tools/contact_sheet/board_views")
+  [ ${#ids[@]} -gt 0 ] || { echo "contact_sheet.sh: no views from $build/tools/contact_sheet/board_views" >&2; exit 1; }
 fi
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)

@@ -159,11 +159,37 @@ private:
         }
     }
 
+    const SceneLoader::PlacementKey* FindPlacement(std::string_view key) const {
+        for (const auto& p : loader_.placements_)
+            if (p.key == key) return &p;
+        return nullptr;
+    }
+
     void Include(const YAML::Node& entry, const std::string* file, GameObject* parent,
                  std::vector<std::shared_ptr<GameObject>>& rootsOut) {
         Where w{file, entry["include"].Mark()};
         if (entry.size() != 1) Problem(w, "an include entry holds only 'include'");
         auto rel = entry["include"].as<std::string>();
+        auto open = rel.find('{');
+        if (open == std::string::npos) return IncludeFile(rel, w, parent, rootsOut);
+        // `{key}`: one file per value of that placement, in its order.
+        auto close = rel.find('}', open);
+        if (close == std::string::npos) {
+            Problem(w, "include path \"" + rel + "\": '{' without '}'");
+            return;
+        }
+        std::string key = rel.substr(open + 1, close - open - 1);
+        const auto* placement = FindPlacement(key);
+        if (!placement || placement->values.empty()) {
+            Problem(w, "include path \"" + rel + "\": {" + key + "} names no placement that lists its values");
+            return;
+        }
+        for (const std::string& value : placement->values)
+            IncludeFile(rel.substr(0, open) + value + rel.substr(close + 1), w, parent, rootsOut);
+    }
+
+    void IncludeFile(const std::string& rel, Where w, GameObject* parent,
+                     std::vector<std::shared_ptr<GameObject>>& rootsOut) {
         if (!AssetPathProblem(rel).empty()) {
             Problem(w, "include path \"" + rel + "\" must stay inside the scene folder");
             return;
@@ -287,12 +313,10 @@ private:
             auto key = kv.first.as<std::string>();
             const YAML::Node& v = kv.second;
             Where w{file, kv.first.Mark()};
-            auto placement = std::find_if(loader_.placements_.begin(), loader_.placements_.end(),
-                                          [&](const auto& p) { return p.first == key; });
-            if (placement != loader_.placements_.end()) {
+            if (const auto* placement = FindPlacement(key)) {
                 std::string id;
                 if (!Scalar(v, file, key, id)) continue;
-                auto pos = placement->second(id);
+                auto pos = placement->at(id);
                 if (!pos) Problem({file, v.Mark()}, "\"" + id + "\" is not a known " + key);
                 else obj->SetLocalPosition({pos->x, pos->y, 0});
                 placedBy = key;
@@ -716,8 +740,8 @@ SceneLoader::SceneLoader(const ComponentRegistry& registry, PictureLibrary& pict
                          std::string sceneDir)
     : registry_(registry), pictures_(pictures), sounds_(sounds), sceneDir_(std::move(sceneDir)) {}
 
-void SceneLoader::AddPlacement(std::string key, Placement placement) {
-    placements_.emplace_back(std::move(key), std::move(placement));
+void SceneLoader::AddPlacement(std::string key, Placement placement, std::vector<std::string> values) {
+    placements_.push_back({std::move(key), std::move(placement), std::move(values)});
 }
 
 bool SceneLoader::LoadScene(const std::string& name, SceneContents& out, std::vector<SceneProblem>& problems) {

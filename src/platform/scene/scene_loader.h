@@ -29,7 +29,9 @@ public:
                 std::string sceneDir);
 
     /// Objects may then write `<key>: <value>` to take their position from `placement`.
-    void AddPlacement(std::string key, Placement placement);
+    /// With `values` (every known value, in order) an include may write `{<key>}` in its
+    /// path to take one file per value: `include: game/views/{view}.yaml`.
+    void AddPlacement(std::string key, Placement placement, std::vector<std::string> values = {});
 
     /// Loads `<sceneDir>/<name>.yaml`.
     bool LoadScene(const std::string& name, SceneContents& out, std::vector<SceneProblem>& problems);
@@ -49,7 +51,12 @@ private:
     PictureLibrary& pictures_;
     SoundLibrary& sounds_;
     std::string sceneDir_;
-    std::vector<std::pair<std::string, Placement>> placements_;
+    struct PlacementKey {
+        std::string key;
+        Placement at;
+        std::vector<std::string> values;
+    };
+    std::vector<PlacementKey> placements_;
 };
 
 /// A scene's name: letters, digits and '_', naming a file at the top of scenes/ (the

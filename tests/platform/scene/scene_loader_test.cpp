@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 
 #include "platform/core/probe_component.h"
@@ -201,6 +202,31 @@ TEST_F(SceneLoaderTest, FilesThatLieOrBlockAreRefusedWithTheirPlace) {
     problems = t.Problems("objects:\n  - include: parts/twice.yaml\n");
     ASSERT_EQ(problems.size(), 1u);
     EXPECT_EQ(problems[0], "parts/twice.yaml:3:5: the key \"name\" is given twice");
+}
+
+// `{key}` in an include stands for each value of a placement in its order (the house's
+// views in board order): one file each, every fault at the include's line.
+TEST_F(SceneLoaderTest, AnIncludeOfAPlacementKeyTakesOneFilePerValueInItsOrder) {
+    t.loader->AddPlacement("room", [](std::string_view) { return std::optional<Vec2>{}; }, {"Hall", "Attic", "Cellar"});
+    for (const char* room : {"Hall", "Attic", "Cellar"})
+        t.MakeSceneFile("rooms/" + std::string(room) + ".yaml",
+                        "objects: [{name: " + std::string(room) + "}, {name: " + room + "Door}]\n");
+    ASSERT_TRUE(t.Load("objects:\n  - name: House\n    children:\n      - include: rooms/{room}.yaml\n"));
+    std::vector<std::string> names;
+    for (const auto& child : t.Object("House").Children()) names.push_back(child->Name());
+    EXPECT_EQ(names, (std::vector<std::string>{"Hall", "HallDoor", "Attic", "AtticDoor", "Cellar", "CellarDoor"}));
+
+    for (auto [include, message] : {std::pair{"rooms/{slot}.yaml", "{slot} names no placement that lists its values"},
+                                    {"rooms/{nowhere}.yaml", "{nowhere} names no placement that lists its values"},
+                                    {"rooms/{room.yaml", "'{' without '}'"}}) {
+        auto problems = t.Problems("objects:\n  - include: " + std::string(include) + "\n");
+        ASSERT_EQ(problems.size(), 1u) << include;
+        EXPECT_EQ(problems[0], "test.yaml:2:14: include path \"" + std::string(include) + "\": " + message) << include;
+    }
+    std::filesystem::remove(t.AssetRoot() + "/scenes/rooms/Attic.yaml");
+    auto problems = t.Problems("objects:\n  - include: rooms/{room}.yaml\n");
+    ASSERT_EQ(problems.size(), 1u);
+    EXPECT_EQ(problems[0].rfind("test.yaml:2:14: cannot read included file \"rooms/Attic.yaml\"", 0), 0u) << problems[0];
 }
 
 TEST_F(SceneLoaderTest, AHugeEntryIsRefusedBeforeItIsMatched) {
