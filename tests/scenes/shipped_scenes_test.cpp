@@ -1,5 +1,6 @@
-// The shipped scene files: they load and validate, the frame's controls are all bound,
-// and a player can go from the title screen into the game and back.
+// The shipped scene files: they load and validate, the house draws the board's views, the
+// frame's controls are all bound, and a player can go from the title screen into the game
+// and back.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -7,6 +8,7 @@
 #include <set>
 
 #include "game/navigation/move_manager.h"
+#include "game/navigation/view_board.h"
 #include "scenes/shipped_world.h"
 #include "support/test_world.h"
 
@@ -21,6 +23,25 @@ TEST(ShippedScenes, EverySceneLoadsWithoutAProblem) {
         std::vector<SceneProblem> problems;
         EXPECT_TRUE(w.loader->LoadScene(name, contents, problems)) << name;
         for (const auto& p : problems) ADD_FAILURE() << p.ToString();
+    }
+}
+
+// The board table names every view: the house draws one view per board view, from its
+// file game/views/ID.yaml, in board order and at its board spot; a file the board does not
+// name would never be drawn.
+TEST(ShippedScenes, TheHouseDrawsEachBoardViewFromItsFileInBoardOrder) {
+    std::set<std::string> files, board{AllViews().begin(), AllViews().end()};
+    for (const auto& f : std::filesystem::directory_iterator(SourceDir() + "/assets/scenes/game/views"))
+        files.insert(f.path().stem().string());
+    EXPECT_EQ(files, board);
+    ShippedWorld w;
+    ASSERT_TRUE(w.world->LoadSceneNow("GameScene"));
+    EXPECT_EQ(ViewsInDrawingOrder(*w.world), (std::vector<std::string>{AllViews().begin(), AllViews().end()}));
+    for (std::string_view view : AllViews()) {
+        const GameObject* drawn = w.world->Find("View_" + std::string(view));
+        ASSERT_NE(drawn, nullptr) << view;
+        Vec2 at = *BoardPosition(view);
+        EXPECT_EQ(drawn->LocalPosition(), (Vec3{-at.x, -at.y, 0})) << view;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "game/game_setup.h"
 #include "platform/core/clock.h"
@@ -52,6 +53,16 @@ struct ShippedWorld {
     std::unique_ptr<World> world;
     std::unique_ptr<SceneLoader> loader;
 };
+
+/// The views of the board's scene in drawing order, by identifier (the `View_ID` objects
+/// under ViewBoard).
+inline std::vector<std::string> ViewsInDrawingOrder(World& world) {
+    std::vector<std::string> views;
+    if (GameObject* board = world.Find("ViewBoard"))
+        for (const auto& child : board->Children())
+            if (child->Name().starts_with("View_")) views.push_back(child->Name().substr(5));
+    return views;
+}
 
 /// The canvas rect of the first shown object of that name (empty when none is shown).
 inline Rect ShownRect(World& world, const std::string& name) {
