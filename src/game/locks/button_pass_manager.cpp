@@ -21,35 +21,9 @@ ButtonPassManager::ButtonPassManager()
 void ButtonPassManager::Describe(hl::TypeBuilder<ButtonPassManager>& b) {
     using B = ButtonPassManager;
     b.Field("buttonNo", &B::buttonNo);
-    // Lists the locks index: the scene must give at least the entries each lock reads.
-    for (auto [name, field, count] : {std::tuple{"Tentou1_In", &B::Tentou1_In, 5}, {"Tentou2_In", &B::Tentou2_In, 4},
-                                      {"Tentou3_In", &B::Tentou3_In, 6}, {"Tentou4_In", &B::Tentou4_In, 6},
-                                      {"Candle_In", &B::Candle_In, 6}})
-        b.Field(name, field).AtLeast(count);
     b.Field("conect", &B::conect);
     b.Field("conect2", &B::conect2);
     b.Field("conect3", &B::conect3);
-    for (auto [name, field, count] :
-         {std::tuple{"Candle_Go", &B::Candle_Go, 6}, {"Change1_Go", &B::Change1_Go, 4}, {"Change2_Go", &B::Change2_Go, 4},
-          {"Change3_Go", &B::Change3_Go, 4}, {"Change4_Go", &B::Change4_Go, 4}, {"Change5_Go", &B::Change5_Go, 4},
-          {"Iroiro1_Go", &B::Iroiro1_Go, 3}, {"Iroiro2_Go", &B::Iroiro2_Go, 3}, {"Iroiro3_Go", &B::Iroiro3_Go, 4},
-          {"Tentou1_Go", &B::Tentou1_Go, 5}, {"Tentou2_Go", &B::Tentou2_Go, 4}, {"Tentou3_Go", &B::Tentou3_Go, 6},
-          {"Tentou4_Go", &B::Tentou4_Go, 6}, {"Tika1_Go", &B::Tika1_Go, 3}, {"Tika2_Go", &B::Tika2_Go, 6},
-          {"Tika3_Go", &B::Tika3_Go, 6}, {"Tika4_Go", &B::Tika4_Go, 6}})
-        b.Field(name, field).AtLeast(count);
-    for (auto [name, field] :
-         {std::pair{"Button1_Go", &B::Button1_Go}, {"Button2_Go", &B::Button2_Go}, {"Button3_Go", &B::Button3_Go}})
-        b.Field(name, field).Required();
-    for (auto [name, field, count] :
-         {std::tuple{"Button1_Sp", &B::Button1_Sp, 3}, {"Button2_Sp", &B::Button2_Sp, 3}, {"Button3_Sp", &B::Button3_Sp, 4},
-          {"Change1_Sp", &B::Change1_Sp, 4}, {"Change2_Sp", &B::Change2_Sp, 10}, {"Change3_Sp", &B::Change3_Sp, 6},
-          {"Change4_Sp", &B::Change4_Sp, 6}, {"Change5_Sp", &B::Change5_Sp, 6}, {"Iroiro1_1_Sp", &B::Iroiro1_1_Sp, 4},
-          {"Iroiro1_2_Sp", &B::Iroiro1_2_Sp, 4}, {"Iroiro1_3_Sp", &B::Iroiro1_3_Sp, 4},
-          {"Iroiro2_1_Sp", &B::Iroiro2_1_Sp, 4}, {"Iroiro2_2_Sp", &B::Iroiro2_2_Sp, 4},
-          {"Iroiro2_3_Sp", &B::Iroiro2_3_Sp, 4}, {"Iroiro3_1_Sp", &B::Iroiro3_1_Sp, 6},
-          {"Iroiro3_2_Sp", &B::Iroiro3_2_Sp, 6}, {"Iroiro3_3_Sp", &B::Iroiro3_3_Sp, 6},
-          {"Iroiro3_4_Sp", &B::Iroiro3_4_Sp, 6}})
-        b.Field(name, field).AtLeast(count);
     // Read by no operation.
     b.Field("Iroiro1_4_Sp", &B::Iroiro1_4_Sp);
     b.Field("Iroiro2_4_Sp", &B::Iroiro2_4_Sp);
@@ -63,6 +37,7 @@ void ButtonPassManager::Describe(hl::TypeBuilder<ButtonPassManager>& b) {
     b.Finds<MoveManager>().Finds<ItemManager>();
     b.NeedsSoundPlayer();
 
+    // Each lock registers its own fields (the entries it reads) and its operations.
     DescribeCandles(b);
     DescribeDials(b);
     DescribeLamps(b);

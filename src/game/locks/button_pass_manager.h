@@ -1,7 +1,8 @@
 #pragma once
 // ButtonPassManager: every puzzle lock of the game scene and the result code they share.
 // The locks are tables of rows (one per lock) walked by one routine per family; the tap
-// operations are registered from those rows, so each control's name is a table entry.
+// operations and the lock's own fields are registered from those rows, so each control's
+// and each field's name is a table entry.
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -88,6 +89,7 @@ public:
     /// without those roles. `kAll` is the one copy of every answer, read by tests and tools.
     struct DialLock {
         std::vector<hl::ObjectRef> ButtonPassManager::*dials;  ///< dial objects, dial 1 at index 0
+        const char* dialsField;                                ///< the field name of `dials`
         std::array<std::vector<hl::PictureRef> ButtonPassManager::*, 4> cycles;  ///< each dial's cycle
         std::array<const char*, 4> cycleFields;  ///< the field names of `cycles`
         size_t dialCount;                        ///< dials in the lock
@@ -106,7 +108,9 @@ public:
     /// and 4). `kToggle` holds every pattern once, read by tools.
     struct LampPanel {
         std::vector<int32_t> ButtonPassManager::*states;       ///< lamp states, 0 off, 1 on
+        const char* statesField;                               ///< the field name of `states`
         std::vector<hl::ObjectRef> ButtonPassManager::*lamps;  ///< lit look of each lamp, shown while on
+        const char* lampsField;                                ///< the field name of `lamps`
         size_t lampCount;                                      ///< lamps of the panel
         std::array<int32_t, 6> answer;                         ///< the solving pattern, lamp 1 first
         int32_t MoveManager::*guard;                           ///< taps are ignored while it is set

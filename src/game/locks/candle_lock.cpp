@@ -16,6 +16,8 @@ constexpr double kCandleMissDelay = 0.38;
 }  // namespace
 
 void ButtonPassManager::DescribeCandles(hl::TypeBuilder<ButtonPassManager>& b) {
+    b.Field("Candle_In", &ButtonPassManager::Candle_In).AtLeast(kCandleTaps.size());
+    b.Field("Candle_Go", &ButtonPassManager::Candle_Go).AtLeast(kCandleTaps.size());
     for (int32_t c = 0; c < static_cast<int32_t>(kCandleTaps.size()); ++c)
         b.Op(kCandleTaps[static_cast<size_t>(c)], [c](ButtonPassManager& p) { p.Candle_Change(c); });
     b.Op("Candle_Miss", &ButtonPassManager::Candle_Miss);

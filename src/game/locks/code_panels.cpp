@@ -23,7 +23,9 @@ constexpr double kPressSeconds = 0.2;
 
 struct ButtonPassManager::CodePanel {
     hl::ObjectRef B::*panel;                  ///< the panel object (image element)
+    const char* panelField;                    ///< the field name of `panel`
     std::vector<hl::PictureRef> B::*pictures;  ///< entry 0 idle, entry k key k down
+    const char* picturesField;                 ///< the field name of `pictures`
     size_t keyCount;                           ///< keys of the panel
     std::array<const char*, 3> taps;           ///< key operations, key 1 first
     const char* reset;                         ///< delayed call that shows the idle panel
@@ -34,16 +36,18 @@ struct ButtonPassManager::CodePanel {
 };
 
 const std::array<B::CodePanel, 3> B::CodePanel::kAll = {{
-    {&B::Button1_Go, &B::Button1_Sp, 2, {"AButton1_1", "AButtonPass1_2", nullptr}, "Button1_MODORU", &B::push1,
+    {&B::Button1_Go, "Button1_Go", &B::Button1_Sp, "Button1_Sp", 2, {"AButton1_1", "AButtonPass1_2", nullptr}, "Button1_MODORU", &B::push1,
      kButton1Code},
-    {&B::Button2_Go, &B::Button2_Sp, 2, {"ButtonPass2_1", "ButtonPass2_2", nullptr}, "Button2_MODORU", &B::Ki_Oto,
+    {&B::Button2_Go, "Button2_Go", &B::Button2_Sp, "Button2_Sp", 2, {"ButtonPass2_1", "ButtonPass2_2", nullptr}, "Button2_MODORU", &B::Ki_Oto,
      kButton2Code},
-    {&B::Button3_Go, &B::Button3_Sp, 3, {"AButtonPass3_1", "AButtonPass3_2", "AButtonPass3_3"}, "ButtonPass3_MODORU",
+    {&B::Button3_Go, "Button3_Go", &B::Button3_Sp, "Button3_Sp", 3, {"AButtonPass3_1", "AButtonPass3_2", "AButtonPass3_3"}, "ButtonPass3_MODORU",
      &B::Ki_Oto, kButton3Code},
 }};
 
 void ButtonPassManager::DescribeCodePanels(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const CodePanel& panel : CodePanel::kAll) {
+        b.Field(panel.panelField, panel.panel).Required();
+        b.Field(panel.picturesField, panel.pictures).AtLeast(panel.keyCount + 1);
         for (size_t k = 0; k < panel.keyCount; ++k)
             b.Op(panel.taps[k], [&panel, key = static_cast<int32_t>(k + 1)](B& p) { p.PressCodeKey(panel, key); });
         b.Op(panel.reset, [&panel](B& p) {

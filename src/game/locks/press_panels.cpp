@@ -21,6 +21,7 @@ constexpr double kFlashSeconds = 0.2;
 
 struct ButtonPassManager::PressPanel {
     std::vector<hl::ObjectRef> B::*flashes;  ///< lit look of each key, hidden but while it flashes
+    const char* flashesField;                ///< the field name of `flashes`
     size_t keyCount;                         ///< keys of the panel
     std::array<const char*, 6> taps;         ///< tap operations, key 1 first
     void (B::*change)(int32_t);              ///< the panel's flash operation, by key index
@@ -33,18 +34,19 @@ struct ButtonPassManager::PressPanel {
 };
 
 const std::array<B::PressPanel, 4> B::PressPanel::kAll = {{
-    {&B::Tika1_Go, 3, {"APush_Tika1_1", "APush_Tika1_2", "APush_Tika1_3", nullptr, nullptr, nullptr},
+    {&B::Tika1_Go, "Tika1_Go", 3, {"APush_Tika1_1", "APush_Tika1_2", "APush_Tika1_3", nullptr, nullptr, nullptr},
      &B::Tika1_Change, "TIKA1_MODORU", &MoveManager::t2open, &B::Suzu_Oto, kTika1Code},
-    {&B::Tika2_Go, 6, {"Push_Tika2_1", "Push_Tika2_2", "Push_Tika2_3", "Push_Tika2_4", "Push_Tika2_5", "Push_Tika2_6"},
+    {&B::Tika2_Go, "Tika2_Go", 6, {"Push_Tika2_1", "Push_Tika2_2", "Push_Tika2_3", "Push_Tika2_4", "Push_Tika2_5", "Push_Tika2_6"},
      &B::Tika2_Change, "TIKA2_MODORU", &MoveManager::t1open, &B::push2, kClearCode},
-    {&B::Tika3_Go, 6, {"Push_Tika3_1", "Push_Tika3_2", "Push_Tika3_3", "Push_Tika3_4", "Push_Tika3_5", "Push_Tika3_6"},
+    {&B::Tika3_Go, "Tika3_Go", 6, {"Push_Tika3_1", "Push_Tika3_2", "Push_Tika3_3", "Push_Tika3_4", "Push_Tika3_5", "Push_Tika3_6"},
      &B::Tika3_Change, "TIKA3_MODORU", &MoveManager::t1open, &B::push2, kClearCode},
-    {&B::Tika4_Go, 6, {"Push_Tika4_1", "Push_Tika4_2", "Push_Tika4_3", "Push_Tika4_4", "Push_Tika4_5", "Push_Tika4_6"},
+    {&B::Tika4_Go, "Tika4_Go", 6, {"Push_Tika4_1", "Push_Tika4_2", "Push_Tika4_3", "Push_Tika4_4", "Push_Tika4_5", "Push_Tika4_6"},
      &B::Tika4_Change, "TIKA4_MODORU", &MoveManager::t1open, &B::push2, kClearCode},
 }};
 
 void ButtonPassManager::DescribePressPanels(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const PressPanel& panel : PressPanel::kAll) {
+        b.Field(panel.flashesField, panel.flashes).AtLeast(panel.keyCount);
         for (size_t k = 0; k < panel.keyCount; ++k) {
             // The code moves whether or not the guard let the key flash.
             b.Op(panel.taps[k], [&panel, key = static_cast<int32_t>(k)](B& p) {
