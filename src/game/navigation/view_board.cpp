@@ -8,8 +8,9 @@ struct BoardView {
     std::string_view back;  // where back leads from it; "" where back does not map it
 };
 
-// Every view in board order: each row's views from column 1 on. Back does not map
-// "BERANDA" and "TOUUE" (left by a transition) nor "UE" (no parent).
+// Every view in board order: each row's views from column 1 on (a view's column counts
+// the views of its row above it). Back does not map "BERANDA" and "TOUUE" (left by a
+// transition) nor "UE" (no parent).
 const BoardView kBoard[] = {
     {0, "MAE", "USIRO"},
     {0, "USIRO", "MAE"},
@@ -124,15 +125,16 @@ struct PlacedView {
     hl::Vec2 at;
 };
 
-// The board walked once: a view's column counts from 1 along its row.
+// The board walked once: a view's column counts from 1 the views of its row above it.
 const std::vector<PlacedView>& Placed() {
     static const std::vector<PlacedView> placed = [] {
         std::vector<PlacedView> out;
-        int column = 0;
+        std::vector<int> columns;  // views placed so far in each row
         for (const BoardView& v : kBoard) {
-            column = !out.empty() && out.back().view->row == v.row ? column + 1 : 1;
+            auto row = static_cast<size_t>(v.row);
+            if (columns.size() <= row) columns.resize(row + 1);
             float y = v.row == 0 ? 0 : kFirstRowGap + kRowGap * static_cast<float>(v.row - 1);
-            out.push_back({&v, {-kColumnWidth * static_cast<float>(column), y}});
+            out.push_back({&v, {-kColumnWidth * static_cast<float>(++columns[row]), y}});
         }
         return out;
     }();

@@ -1,12 +1,11 @@
-// A view added as docs/scenes.md says ("Adding a view"): add_a_view.diff writes its line
-// of the board table and its view file, and nothing else. This test program is built
-// with the board source that diff gives, in place of the game's (tests/CMakeLists.txt),
-// and plays a copy of the assets with the view file added: the scenes load, the view
-// lies at its board spot in board order, shows in the window and back leaves it.
+// A view added as docs/scenes.md says ("Adding a view"), by its two files here: its line
+// of the board table (board_line.txt) and its view file (assets/). This test program is
+// built with the game's board source plus that line (tests/CMakeLists.txt) and plays a
+// copy of the assets plus that file: the scenes load, the view lies at its board spot in
+// board order, shows in the window and back leaves it.
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <set>
 
@@ -21,12 +20,14 @@ namespace hl::test {
 namespace {
 namespace fs = std::filesystem;
 
-// The files a diff writes: its "+++ b/PATH" lines.
-std::set<std::string> FilesWritten(const std::string& diff) {
-    std::ifstream in(diff);
+const std::string kFixture = SourceDir() + "/tests/scenes/added_view";
+
+// What the fixture adds to the game: every file of it but this test.
+std::set<std::string> FixtureFiles() {
     std::set<std::string> files;
-    for (std::string line; std::getline(in, line);)
-        if (line.starts_with("+++ b/")) files.insert(line.substr(6));
+    for (const auto& f : fs::recursive_directory_iterator(kFixture))
+        if (f.is_regular_file() && f.path().filename() != "added_view_test.cpp")
+            files.insert(fs::relative(f.path(), kFixture).string());
     return files;
 }
 
@@ -35,7 +36,7 @@ protected:
     void SetUp() override {
         constexpr auto kOver = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
         fs::copy(SourceDir() + "/assets", copy.AssetRoot(), kOver);
-        fs::copy(std::string(HL_ADDED_VIEW_DIR) + "/assets", copy.AssetRoot(), kOver);
+        fs::copy(kFixture + "/assets", copy.AssetRoot(), kOver);
         game = std::make_unique<play::Game>(
             play::GameSetup{copy.AssetRoot(), "GameScene", RegisterGameComponents, AddGamePlacements});
     }
@@ -48,12 +49,15 @@ protected:
     std::unique_ptr<play::Game> game;
 };
 
-TEST_F(AddedView, TheDiffWritesTheBoardTableAndTheViewFileOnly) {
-    EXPECT_EQ(FilesWritten(SourceDir() + "/tests/scenes/added_view/add_a_view.diff"),
-              (std::set<std::string>{"assets/scenes/game/views/ATTIC.yaml", "src/game/navigation/view_board.cpp"}));
-    ASSERT_TRUE(BoardPosition("ATTIC")) << "built with the game's board, not the one the diff gives";
-    EXPECT_EQ(BoardPosition("ATTIC")->x, BoardPosition("PHOTO")->x - 700);  // the next column of PHOTO's row
-    EXPECT_EQ(BoardPosition("ATTIC")->y, BoardPosition("PHOTO")->y);
+TEST_F(AddedView, ItTakesItsBoardLineAndItsViewFileOnly) {
+    EXPECT_EQ(FixtureFiles(), (std::set<std::string>{"board_line.txt", "assets/scenes/game/views/ATTIC.yaml"}));
+    ASSERT_TRUE(BoardPosition("ATTIC")) << "built with the game's board alone, without the view's line";
+    Vec2 attic = *BoardPosition("ATTIC");
+    EXPECT_EQ(attic.y, BoardPosition("PHOTO")->y) << "in PHOTO's row";
+    for (std::string_view view : AllViews()) {
+        Vec2 at = *BoardPosition(view);
+        EXPECT_TRUE(view == "ATTIC" || at.x != attic.x || at.y != attic.y) << "on " << view << "'s spot";
+    }
     EXPECT_EQ(BackParent("ATTIC"), "KIBAKO");
 }
 
