@@ -45,6 +45,11 @@ const Control* FindControl(const std::vector<Control>& controls, const std::stri
     return nullptr;
 }
 
+// The action played with another slot selected first.
+std::string WithSlot(int slot, const std::string& action) {
+    return "select slot " + std::to_string(slot) + ", then " + action;
+}
+
 // The store with the mark of a stored game, as every game that was entered has it.
 hl::PrefEntries Stored(hl::PrefEntries store) {
     std::erase_if(store, [](const auto& e) { return e.first == "KEY_DATE2"; });
@@ -242,7 +247,7 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
         for (int slot : slots) {
             if (slot == selected) continue;
             if (isBack(slot)) continue;
-            Step step("select slot " + std::to_string(slot) + ", then " + action);
+            Step step(WithSlot(slot, action));
             step.taps = taps + 1;
             try {
                 PutBack(state);
@@ -270,7 +275,7 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
             derived.emplace_back(slot, firstHash);
             continue;
         }
-        Step step("select slot " + std::to_string(slot) + ", then " + action);
+        Step step(WithSlot(slot, action));
         step.taps = taps + 1;
         Select(game_.world(), slot);
         Finish(step);
@@ -287,7 +292,7 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
 template <typename Act>
 void Player::CheckUnread(const Snapshot& state, int slot, uint64_t derived, const std::string& action, Act act,
                          std::vector<Step>& out) {
-    Step step("select slot " + std::to_string(slot) + ", then " + action);
+    Step step(WithSlot(slot, action));
     try {
         PutBack(state);
         Select(game_.world(), slot);
