@@ -72,8 +72,8 @@ public:
     void Tap(const Control& control);
     /// Taps the reachable control of that id; false (and nothing tapped) when none is.
     bool Tap(const std::string& id);
-    /// Taps `object` at the centre of its visible part through the hit test and runs one
-    /// frame; otherwise returns why it cannot be tapped (see AimAt) and taps nothing.
+    /// Taps `object` where a finger reaches it (see AimAt) and runs one frame; otherwise
+    /// returns why it cannot be tapped and taps nothing.
     std::string TapObject(const GameObject& object);
     /// Taps a canvas point and runs one frame.
     void TapAt(Vec2 point);

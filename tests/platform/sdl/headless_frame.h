@@ -33,7 +33,9 @@ public:
 
 class HeadlessFrame {
 public:
-    explicit HeadlessFrame(TestWorld& tw, int width = 720, int height = 1280, size_t budget = size_t{96} << 20) {
+    /// `hotspots` outlines every control a tap reaches, as --show-hotspots does.
+    explicit HeadlessFrame(TestWorld& tw, int width = 720, int height = 1280, size_t budget = size_t{96} << 20,
+                           bool hotspots = false) {
         std::string error;
         sdl::ScreenOptions o;
         o.headless = true;
@@ -44,6 +46,7 @@ public:
         d.assetDir = tw.AssetRoot();
         d.fonts = sdl::FontTable::Find({});
         d.pictureBudgetBytes = budget;
+        d.showHotspots = hotspots;
         drawer = std::make_unique<sdl::FrameDrawer>(*screen, tw.log, d);
     }
     void Draw(const World& world) { drawer->Draw(world); }
