@@ -153,7 +153,8 @@ TEST(HouseWalk, EveryViewIsReachedAndLeftByTapsUpToTheFrontView) {
         }
         WalkOut(t, view);
     }
-    EXPECT_EQ(reachedByTap, AllViews().size() - kOnlyBackLeadsIn.size());
+    EXPECT_EQ(reachedByTap, AllViews().size() - kOnlyBackLeadsIn.size())
+        << "every view of the board but those of kOnlyBackLeadsIn is reached by a tap";
 }
 
 // While a strip runs the cover lies over the back control.
