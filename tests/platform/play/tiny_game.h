@@ -2,6 +2,7 @@
 // A play::Game on a scene written in the test: the engine tests' components (Probe,
 // PassThrough) and a Repeater, two pictures (pics/a.svg, pics/b.svg) and two sounds
 // (sounds/ding.wav, sounds/dong.wav) to set fields to, and no game at all.
+#include <stdexcept>
 #include <string>
 
 #include "platform/core/probe_component.h"
@@ -54,12 +55,15 @@ private:
         files.MakeSound("sounds/ding.wav");
         files.MakeSound("sounds/dong.wav");
         files.MakeSceneFile("Start.yaml", yaml);
-        auto registerComponents = [](ComponentRegistry& r) {
+        play::GameSetup setup;
+        setup.assetDir = files.AssetRoot();
+        setup.startScene = "Start";
+        setup.registerComponents = [](ComponentRegistry& r) {
             r.Add<Probe>();
             r.Add<PassThrough>();
             r.Add<Repeater>();
         };
-        return {files.AssetRoot(), "Start", registerComponents, {}};
+        return setup;
     }
 };
 
