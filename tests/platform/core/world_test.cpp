@@ -20,15 +20,22 @@ protected:
         t.MakeSound("sounds/song.wav");
     }
     std::vector<std::string>& Log() { return Probe::sharedLog; }
+    /// Loads the probe "P" with `fields` (entries of its map), then `objects` (list items).
+    bool LoadProbe(const std::string& objects = "", const std::string& fields = "") {
+        return t.Load("objects:\n  - {name: P, components: {Probe: {" + fields + "}}}\n" + objects);
+    }
+    /// Loads the kept object "Keeper", then `objects`, and writes the same text as the
+    /// scene file `name` to switch to.
+    bool LoadWithKeeper(const std::string& name, const std::string& objects) {
+        const std::string scene = "objects:\n  - {name: Keeper, keep: true, components: {Probe: {label: keeper}}}\n" + objects;
+        t.MakeSceneFile(name + ".yaml", scene);
+        return t.Load(scene);
+    }
     TestWorld t;
 };
 
 TEST_F(WorldTest, DelayedCallsRunInDueOrderThenSchedulingOrder) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {delay: 0.1}}
-)"));
+    ASSERT_TRUE(LoadProbe("", "delay: 0.1"));
     t.Frames(1);
     Log().clear();
     t.Call("Probe.ScheduleBoth");  // Second, then Hit, both due in 0.1 s
@@ -40,7 +47,7 @@ objects:
 }
 
 TEST_F(WorldTest, AChainAdvancesOneStepPerFrame) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {count: 3}}}]"));
+    ASSERT_TRUE(LoadProbe("", "count: 3"));
     t.Frames(1);
     Log().clear();
     t.Call("Probe.Chain");  // runs now, then reschedules itself with no delay
@@ -73,10 +80,7 @@ objects:
 }
 
 TEST_F(WorldTest, TapsAreTakenByTheTopmostShownObjectWithAnImageOrControl) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Button
     size: [100, 100]
     tap: [P.Hit, P.Second]
@@ -115,10 +119,7 @@ objects:
 }
 
 TEST_F(WorldTest, ClipMasksAndDisabledControls) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Window
     size: [100, 100]
     mask: true
@@ -155,16 +156,7 @@ TEST_F(WorldTest, PicturesHaveIdentityByPath) {
 }
 
 TEST_F(WorldTest, SceneSwitchDropsObjectsAndTheirCallsButKeepsSurvivors) {
-    const char* scene = R"(
-objects:
-  - name: Keeper
-    keep: true
-    components: {Probe: {label: keeper}}
-  - name: Local
-    components: {Probe: {label: local}}
-)";
-    t.MakeSceneFile("Next.yaml", scene);
-    ASSERT_TRUE(t.Load(scene));
+    ASSERT_TRUE(LoadWithKeeper("Next", "  - {name: Local, components: {Probe: {label: local}}}\n"));
     t.Frames(1);
     Probe* keeper = &t.Get<Probe>("Keeper");
     std::weak_ptr<Component> local = t.Get<Probe>("Local").weak_from_this();
@@ -183,17 +175,7 @@ objects:
 }
 
 TEST_F(WorldTest, ControlsBoundToADroppedCopyReachTheSurvivor) {
-    const char* scene = R"(
-objects:
-  - name: Keeper
-    keep: true
-    components: {Probe: {label: keeper}}
-  - name: Button
-    size: [100, 100]
-    tap: Keeper.Hit
-)";
-    t.MakeSceneFile("Again.yaml", scene);
-    ASSERT_TRUE(t.Load(scene));
+    ASSERT_TRUE(LoadWithKeeper("Again", "  - {name: Button, size: [100, 100], tap: Keeper.Hit}\n"));
     t.world->LoadScene("Again");
     t.Frames(1);
     Log().clear();
@@ -202,7 +184,7 @@ objects:
 }
 
 TEST_F(WorldTest, AnUnknownOperationNameIsALoudError) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     EXPECT_THROW(t.Call("Probe.Unknown"), std::logic_error);
     EXPECT_TRUE(t.log.Contains("NoSuchOperation"));
 }
@@ -262,7 +244,7 @@ TEST_F(WorldTest, ADeadLinkIsNotADanglingPointer) {
 }
 
 TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     EXPECT_TRUE(t.world->NeedsFrames()) << "scene start is pending";
     t.Frames(1);
     EXPECT_FALSE(t.world->NeedsFrames());
@@ -273,7 +255,7 @@ TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
 
 // A blinking light repeats for ever: it needs frames, but nothing is under way for it.
 TEST_F(WorldTest, AnAmbientCallNeedsFramesButIsNotBusy) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     t.Frames(1);
     Probe& p = t.Get<Probe>("P");
     p.InvokeAmbient("Hit", 1);
@@ -310,10 +292,7 @@ public:
 // A tap that changes nothing else (a silent back, a slot) still answers: the control it
 // ran, and what lies on it, show pressed for a moment, and frames run until that ends.
 TEST_F(WorldTest, ATapShowsItsControlPressedForAMoment) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Button
     size: [100, 100]
     tap: P.Hit
