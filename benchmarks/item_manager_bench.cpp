@@ -9,7 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "game/inventory/item_manager.h"
 #include "platform/core/browser.h"
 #include "platform/core/clock.h"
@@ -26,7 +26,7 @@ namespace {
 class TickScene {
 public:
     TickScene() : store_(hl::MakeMemoryStore()) {
-        RegisterGameComponents(registry_);
+        Hearthlight().registerComponents(registry_);
         hl::Services services{store_.get(), &sound_, &browser_, &log_, &clock_};
         world_ = std::make_unique<hl::World>(services, "/nonexistent");
 

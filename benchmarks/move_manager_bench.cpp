@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "game/navigation/move_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
@@ -21,7 +21,7 @@ namespace {
 // A world holding MoveManager, ItemManager and the objects the tick moves or shows.
 struct TickWorld {
     TickWorld() {
-        RegisterGameComponents(registry);
+        Hearthlight().registerComponents(registry);
         world = std::make_unique<hl::World>(hl::Services{store.get(), &sound, nullptr, nullptr, &clock}, "/tmp");
         auto mover = std::make_shared<hl::GameObject>("MoveManager");
         mover->AddComponent(hl::MakeComponent(*registry.Find("MoveManager")));

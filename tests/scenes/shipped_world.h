@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "platform/core/clock.h"
 #include "platform/core/layout.h"
 #include "platform/play/controls.h"
@@ -18,9 +18,9 @@ namespace hl::test {
 
 struct ShippedWorld {
     ShippedWorld() {
-        RegisterGameComponents(registry);
+        Hearthlight().registerComponents(registry);
         Services s{store.get(), &sound, &browser, &log, &clock};
-        auto made = play::MakeWorld(s, SourceDir() + "/assets", registry, AddGamePlacements);
+        auto made = play::MakeWorld(s, SourceDir() + "/assets", registry, Hearthlight());
         world = std::move(made.world);
         loader = std::move(made.loader);
         world->strictErrors = true;

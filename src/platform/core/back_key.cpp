@@ -1,8 +1,8 @@
 #include "platform/core/back_key.h"
 
-#include <functional>
 #include <set>
 
+#include "platform/core/component_lookup.h"
 #include "platform/core/reach.h"
 #include "platform/core/world.h"
 
@@ -12,13 +12,8 @@ namespace {
 // Every control some BackKey component of the scene lists.
 std::set<const GameObject*> CloseControls(const World& world) {
     std::set<const GameObject*> out;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& g) {
-        for (const auto& c : g.Components())
-            if (auto* key = dynamic_cast<const BackKey*>(c.get()))
-                for (const ObjectRef& r : key->closes) out.insert(r.get());
-        for (const auto& child : g.Children()) walk(*child);
-    };
-    for (const auto& r : world.Roots()) walk(*r);
+    for (const BackKey* key : FindComponents<BackKey>(world))
+        for (const ObjectRef& r : key->closes) out.insert(r.get());
     out.erase(nullptr);
     return out;
 }

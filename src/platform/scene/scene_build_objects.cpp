@@ -206,9 +206,9 @@ void SceneBuild::BuildText(GameObject& obj, const YAML::Node& v, const std::stri
             const auto& val = kv.second;
             if (key == "text") Scalar(val, file, "text", text.text);
             else if (key == "font") {
-                if (Scalar(val, file, "font", text.font) && text.font != "plain" && text.font != "festive" &&
-                    text.font != "symbol")
-                    Problem({file, val.Mark()}, "font must be plain, festive or symbol");
+                if (Scalar(val, file, "font", text.font))
+                    if (std::string why = loader_.pictures_.FontProblem(text.font); !why.empty())
+                        Problem({file, val.Mark()}, why);
             } else if (key == "size") Bounded(val, file, "text size", 1, 512, text.size);
             else if (key == "color") {
                 if (auto c = ColorValue(val, file)) text.color = *c;

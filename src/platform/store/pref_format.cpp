@@ -39,12 +39,11 @@ DecodedPrefs Fail(std::string error) {
     return result;
 }
 
-DecodedPrefs DecodeHeader(std::string_view header) {
+DecodedPrefs DecodeHeader(std::string_view header, std::string_view magic) {
     std::string_view rest = header;
-    if (!rest.starts_with(kPrefFileMagic) || rest.size() <= kPrefFileMagic.size() ||
-        rest[kPrefFileMagic.size()] != ' ')
+    if (!rest.starts_with(magic) || rest.size() <= magic.size() || rest[magic.size()] != ' ')
         return Fail("not a preferences file (bad header)");
-    rest.remove_prefix(kPrefFileMagic.size() + 1);
+    rest.remove_prefix(magic.size() + 1);
     int version = 0;
     if (!ParseWhole(rest, version) || version < 1) return Fail("bad version in header");
     if (version > kPrefFileVersion)
@@ -80,10 +79,11 @@ uint32_t Crc32(std::string_view bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string EncodePrefs(const PrefEntries& entries) {
+std::string EncodePrefs(const PrefEntries& entries, std::string_view magic) {
+    assert(!magic.empty() && magic.find_first_of(" \n") == std::string_view::npos);
     std::string out;
     out.reserve(32 + entries.size() * 24);
-    out += kPrefFileMagic;
+    out += magic;
     out += ' ';
     out += std::to_string(kPrefFileVersion);
     out += '\n';
@@ -106,10 +106,10 @@ std::string EncodePrefs(const PrefEntries& entries) {
     return out;
 }
 
-DecodedPrefs DecodePrefs(std::string_view text) {
+DecodedPrefs DecodePrefs(std::string_view text, std::string_view magic) {
     if (text.empty()) return Fail("empty file");
     std::size_t eol = text.find('\n');
-    DecodedPrefs header = DecodeHeader(text.substr(0, eol));
+    DecodedPrefs header = DecodeHeader(text.substr(0, eol), magic);
     if (!header.ok) return header;
     if (eol == std::string_view::npos) return Fail("truncated (header only)");
 

@@ -101,11 +101,13 @@ public:
     virtual uint64_t SavesWritten() const = 0;
 };
 
-/// Opens the store saved at `path` (its directory must exist). Never fails: a missing
-/// file starts empty; an empty, truncated, garbled, newer-version, bad-checksum,
-/// unreadable or oversized file loads the backup if that is good, otherwise empty; a bad file is moved aside, and
-/// exactly one "STORE" line tells `log` what happened. A good file logs nothing. `log`
-/// must outlive the store.
-std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options = {});
+/// Opens the store saved at `path` (its directory must exist) under its owner's `magic`,
+/// the file's first word (pref_format.h; the game's GameModule::prefsMagic). Never fails:
+/// a missing file starts empty; an empty, truncated, garbled, newer-version,
+/// bad-checksum, unreadable or oversized file, or one of another magic, loads the backup
+/// if that is good, otherwise empty; a bad file is moved aside, and exactly one "STORE"
+/// line tells `log` what happened. A good file logs nothing. `log` must outlive the store.
+std::unique_ptr<FileStore> OpenFileStore(std::string path, std::string magic, DebugLog& log,
+                                         FileStoreOptions options = {});
 
 }  // namespace hl

@@ -6,6 +6,7 @@
 
 #include <fstream>
 
+#include "game/game_module.h"
 #include "platform/core/picture.h"
 #include "support/test_world.h"
 
@@ -21,6 +22,7 @@ protected:
     /// The error of loading `path`, or "" when it loads.
     std::string ErrorOf(const std::string& path) {
         PictureLibrary pictures(t.AssetRoot());
+        pictures.SetFontRoles(Hearthlight().fonts.Names());
         std::string error;
         return pictures.Get(path, &error) ? "" : error;
     }
@@ -83,6 +85,7 @@ TEST_F(PictureFiles, AWellFormedPictureLoads) {
     Write("c.yaml", "base: pics/base.svg\nlines:\n  - {text: Hi, font: symbol, size: 20, color: \"#102030\", x: 4, y: 5, "
                     "width: 90, align: right}\n");
     PictureLibrary pictures(t.AssetRoot());
+    pictures.SetFontRoles(Hearthlight().fonts.Names());
     PictureRef p = pictures.Get("c.yaml");
     ASSERT_NE(p, nullptr);
     ASSERT_EQ(p->lines.size(), 1u);

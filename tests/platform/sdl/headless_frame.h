@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game_module.h"
 #include "platform/sdl/frame_drawer.h"
 #include "support/test_world.h"
 
@@ -44,7 +45,7 @@ public:
         screen = sdl::Screen::Open(o, error);
         sdl::DrawerOptions d;
         d.assetDir = tw.AssetRoot();
-        d.fonts = sdl::FontTable::Find({});
+        d.fonts = sdl::FontTable::Find(Hearthlight().fonts, {});
         d.pictureBudgetBytes = budget;
         d.showHotspots = hotspots;
         drawer = std::make_unique<sdl::FrameDrawer>(*screen, tw.log, d);
