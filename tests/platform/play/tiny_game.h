@@ -57,8 +57,8 @@ private:
         files.MakeSceneFile("Start.yaml", yaml);
         play::GameSetup setup;
         setup.assetDir = files.AssetRoot();
-        setup.startScene = "Start";
-        setup.registerComponents = [](ComponentRegistry& r) {
+        setup.game.startScene = "Start";
+        setup.game.registerComponents = [](ComponentRegistry& r) {
             r.Add<Probe>();
             r.Add<PassThrough>();
             r.Add<Repeater>();
