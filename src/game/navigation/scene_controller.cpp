@@ -4,11 +4,11 @@
 
 #include "game/inventory/item_manager.h"
 #include "game/menu/menu_parts.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/navigation_parts.h"
 #include "game/navigation/view_board.h"
 #include "platform/core/world.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -43,7 +43,7 @@ void ShowView(MoveManager& m, std::string_view view) {
 }
 
 void MoveManager::OnStart() {
-    progress::RestoreMoveManager(world().Store(), *this);
+    progress::Restore(world().Store(), MoveKeys(), *this);
     RestoreMusicSetting(*this);
     audio = gameObject().GetSoundPlayer();
     conect2 = world().Find("ItemManager");
@@ -60,7 +60,7 @@ void MoveManager::OnTick() {
         (this->*h.overlay)->SetLocalPosition(wallNo == h.view && items.water2_In == 0 ? kOverView : kParked);
     bool snow = std::find(kSnowViews.begin(), kSnowViews.end(), wallNo) != kSnowViews.end();
     PYuki_Go->SetLocalPosition(snow ? kOverView : kParked);
-    progress::SaveMoveManager(world().Store(), *this);
+    progress::Save(world().Store(), MoveKeys(), *this);
     LeftRightBack->SetLocalPosition(kLeftRightBackPlace);
     if (BGMOFF_In == 1) BGM->SetActive(false);
     if (BGMOFF_In == 0) BGM->SetActive(true);
@@ -77,7 +77,7 @@ void MoveManager::Display() {
 }
 
 void MoveManager::All() {
-    for (const auto& key : progress::MoveKeys()) key.In(*this) = 0;
+    for (const auto& key : MoveKeys()) key.In(*this) = 0;
 }
 
 void DescribeNavigation(hl::TypeBuilder<MoveManager>& b) {
