@@ -11,6 +11,7 @@
 #include "app/session.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/store/pref_store.h"
 #include "game_sdlbench_support.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/store/pref_store.h"
+#include "platform/core/prefs.h"
 
 namespace progress {
 

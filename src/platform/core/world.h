@@ -17,9 +17,9 @@
 #include "platform/core/log.h"
 #include "platform/core/overlay.h"
 #include "platform/core/picture.h"
+#include "platform/core/prefs.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/sound.h"
-#include "platform/store/pref_store.h"
 
 namespace hl {
 
