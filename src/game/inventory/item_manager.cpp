@@ -20,7 +20,7 @@ ItemManager::ItemManager()
       Orb_Go(3) {}
 
 void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
-    for (int n = 1; n <= 30; ++n) b.Field("haveItem" + std::to_string(n), kHaveItem[n - 1]);
+    for (int n = 1; n <= kItemCount; ++n) b.Field("haveItem" + std::to_string(n), kHaveItem[n - 1]);
     for (auto [name, field] :
          {std::pair{"item_Flame_Set", &I::item_Flame_Set}, {"NoBack_In", &I::NoBack_In},
           {"tanaopen_In", &I::tanaopen_In}, {"tanaopen2_In", &I::tanaopen2_In}, {"key_In", &I::key_In},

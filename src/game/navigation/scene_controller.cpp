@@ -1,5 +1,5 @@
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "game/inventory/item_manager.h"
@@ -23,13 +23,13 @@ struct HearthOverlay {
     hl::ObjectRef M::*overlay;
     std::string_view view;
 };
-constexpr std::array<HearthOverlay, 3> kHearthOverlays{{
+constexpr HearthOverlay kHearthOverlays[] = {
     {&M::PIrori1_Go, "DANRO"},
     {&M::PIrori2_Go, "MAE"},
     {&M::PIrori3_Go, "CAP"},
-}};
+};
 
-constexpr std::array<std::string_view, 5> kSnowViews{"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
+constexpr std::string_view kSnowViews[] = {"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
 
 bool Shows(const hl::ObjectRef& holder, hl::PictureRef picture) {
     return holder->image && holder->image->picture == picture;
@@ -58,7 +58,7 @@ void MoveManager::OnTick() {
     PMove_Go->SetLocalPosition(kParked);
     for (const HearthOverlay& h : kHearthOverlays)
         (this->*h.overlay)->SetLocalPosition(wallNo == h.view && items.water2_In == 0 ? kOverView : kParked);
-    bool snow = std::find(kSnowViews.begin(), kSnowViews.end(), wallNo) != kSnowViews.end();
+    bool snow = std::ranges::find(kSnowViews, wallNo) != std::end(kSnowViews);
     PYuki_Go->SetLocalPosition(snow ? kOverView : kParked);
     progress::Save(world().Store(), MoveKeys(), *this);
     LeftRightBack->SetLocalPosition(kLeftRightBackPlace);
