@@ -12,6 +12,7 @@
 #include "game/game_module.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/store/pref_store.h"
 #include "game_sdlbench_support.h"
 
 namespace {

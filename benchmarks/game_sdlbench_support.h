@@ -15,6 +15,7 @@
 #include "platform/ads/simulated_ads.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/gl_probe.h"
+#include "platform/store/pref_store.h"
 
 namespace bench {
 

@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "game/game_module.h"
+#include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
 #include "platform/core/browser.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/pref_store.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -89,7 +89,7 @@ BENCHMARK(BM_ItemManagerTick);
 
 void BM_HashMapSet71(benchmark::State& state) {
     std::vector<std::string> keys;
-    for (const auto& k : progress::ItemWriteKeys()) keys.emplace_back(k.key);
+    for (const auto& k : ItemWriteKeys()) keys.emplace_back(k.key);
     std::unordered_map<std::string, int> map;
     for (const auto& key : keys) map[key] = 0;
     for (auto _ : state) {

@@ -18,6 +18,7 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/tap_tracker.h"
 #include "platform/sdl/url_browser.h"
+#include "platform/store/pref_store.h"
 
 namespace hl::app {
 

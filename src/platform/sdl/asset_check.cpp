@@ -9,6 +9,7 @@
 #include "platform/play/world_maker.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/raster_pool.h"
+#include "platform/store/pref_store.h"
 
 namespace hl::sdl {
 namespace {

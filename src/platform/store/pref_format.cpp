@@ -1,8 +1,9 @@
 #include "platform/store/pref_format.h"
 
 #include <array>
-#include <cassert>
 #include <charconv>
+
+#include "platform/core/errors.h"
 
 namespace hl {
 namespace {
@@ -87,16 +88,22 @@ std::string EncodePrefs(const PrefEntries& entries, std::string_view magic) {
     out += ' ';
     out += std::to_string(kPrefFileVersion);
     out += '\n';
+    std::size_t written = 0;
     for (const auto& [key, value] : entries) {
-        assert(IsValidPrefKey(key));
+        // The map refuses such keys; one written would make the whole file unreadable.
+        if (!IsValidPrefKey(key)) {
+            ReportProgrammingError("STORE", "a key that cannot be saved reached the file: \"" + key + "\"");
+            continue;
+        }
         out += key;
         out += ' ';
         AppendNumber(out, value);
         out += '\n';
+        ++written;
     }
     const uint32_t crc = Crc32(out);
     out += "end ";
-    AppendNumber(out, entries.size());
+    AppendNumber(out, written);
     out += ' ';
     std::string hex;
     AppendNumber(hex, crc, 16);

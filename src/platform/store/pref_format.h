@@ -27,7 +27,9 @@ inline constexpr int kPrefFileVersion = 1;
 uint32_t Crc32(std::string_view bytes);
 
 /// The file text for `entries`, which must be sorted by key, unique and valid
-/// (PrefMap::Entries gives them so), under the owner's `magic` (one word, no space).
+/// (PrefMap::Entries gives them so), under the owner's `magic` (one word, no space). A key
+/// that is not valid is a programming error (ReportProgrammingError) and is left out, so the
+/// file still reads back.
 std::string EncodePrefs(const PrefEntries& entries, std::string_view magic);
 
 /// The result of decoding a file's text.

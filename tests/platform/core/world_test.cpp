@@ -243,6 +243,50 @@ TEST_F(WorldTest, ADeadLinkIsNotADanglingPointer) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+// Following a dead link, from a component's link or from a control bound to a component
+// that is gone, is a programming error: under strict errors it throws; otherwise it is
+// logged and play goes on (a link leads to a stand-in that no scene holds).
+TEST_F(WorldTest, ADeadLinkFollowedIsAProgrammingErrorThatNeverCrashes) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - {name: P, position: [0, 0], size: [100, 100], tap: P.ShowOther, components: {Probe: {other: Gone}}}
+  - {name: B, position: [200, 0], size: [100, 100], tap: Gone.Hit}
+  - {name: Gone, active: false, components: {Probe: {label: gone}}}
+)"));
+    t.world->Destroy(&t.Object("Gone"));
+    t.Frames(1);
+    EXPECT_THROW(t.Call("Probe.ShowOther"), std::logic_error);
+    EXPECT_TRUE(t.log.Contains("CORE: a link to a scene object that no longer exists was followed"));
+    EXPECT_THROW(t.Tap("B"), std::logic_error);
+    EXPECT_TRUE(t.log.Contains("CORE: tap on \"B\": its component no longer exists"));
+
+    t.world->strictErrors = false;
+    t.log.lines.clear();
+    EXPECT_NO_THROW(t.Call("Probe.ShowOther"));
+    ASSERT_TRUE(t.Tap("P"));  // inside a frame
+    ASSERT_TRUE(t.Tap("B"));
+    t.Frames(2);
+    EXPECT_EQ(t.log.lines.size(), 3u);
+}
+
+TEST_F(WorldTest, ADeadLinkLeadsToAnInertStandInWithEveryPart) {
+    t.world->strictErrors = false;
+    World::AtWork atWork(*t.world);
+    ObjectRef dead;
+    GameObject& first = *dead;
+    EXPECT_EQ(first.GetWorld(), nullptr);
+    EXPECT_FALSE(first.IsShown());
+    ASSERT_TRUE(first.image && first.text && first.control);
+    EXPECT_FALSE(first.control->enabled);
+    first.SetActive(true);
+    first.image->picture = t.world->Pictures().Get("pics/a.svg");
+    ASSERT_NE(first.image->picture, nullptr);
+    GameObject& second = *dead;  // the same object, reset
+    EXPECT_EQ(&second, &first);
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_EQ(second.image->picture, nullptr);
+}
+
 TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
     ASSERT_TRUE(LoadProbe());
     EXPECT_TRUE(t.world->NeedsFrames()) << "scene start is pending";

@@ -14,13 +14,14 @@
 #include <string>
 
 #include "game/game_module.h"
+#include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
 #include "platform/core/component_lookup.h"
 #include "platform/play/game.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -122,11 +123,11 @@ void Monkey::Check(bool calm) {
     if (game_.Controls().empty()) throw Fault{"nothing on screen can be tapped"};
     auto* m = hl::FindComponent<MoveManager>(world);
     if (!m) return;  // the title: no game state shown
-    for (const auto& k : progress::MoveKeys())
+    for (const auto& k : MoveKeys())
         if (int32_t v = k.In(*m); v != 0 && v != 1)
             throw Fault{"MoveManager's " + std::string(k.key) + " is " + std::to_string(v)};
     if (auto* im = hl::FindComponent<ItemManager>(world))
-        for (const auto& k : progress::ItemReadKeys())
+        for (const auto& k : ItemReadKeys())
             if (int32_t v = k.In(*im); v != 0 && v != 1)
                 throw Fault{"ItemManager's " + std::string(k.key) + " is " + std::to_string(v)};
     const auto& views = AllViews();

@@ -5,8 +5,10 @@
 #include <algorithm>
 #include <climits>
 #include <cstdio>
+#include <stdexcept>
 #include <vector>
 
+#include "platform/core/errors.h"
 #include "platform/store/pref_format.h"
 #include "platform/store/store_test_keys.h"
 #include "platform/store/store_test_util.h"
@@ -56,6 +58,18 @@ TEST(PrefFormat, ExtremeValuesAndAKeyNamedEndRoundTrip) {
     DecodedPrefs d = DecodePrefs(EncodePrefs(entries, kMagic), kMagic);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.entries, entries);
+}
+
+// The store never holds such a key; if one reached the file, the file would not read back.
+TEST(PrefFormat, AKeyThatCannotBeSavedIsAProgrammingErrorLeftOutOfTheFile) {
+    const PrefEntries entries = {{"BAD KEY", 1}, {"KEY_UE", 2}};
+    if (kStrictErrorsByDefault) {
+        EXPECT_THROW(EncodePrefs(entries), std::logic_error);
+        return;
+    }
+    DecodedPrefs d = DecodePrefs(EncodePrefs(entries));
+    ASSERT_TRUE(d.ok) << d.error;
+    EXPECT_EQ(d.entries, (PrefEntries{{"KEY_UE", 2}}));
 }
 
 TEST(PrefFormat, EveryTruncationIsRefused) {
