@@ -81,7 +81,8 @@ uint32_t Crc32(std::string_view bytes) {
 }
 
 std::string EncodePrefs(const PrefEntries& entries, std::string_view magic) {
-    assert(!magic.empty() && magic.find_first_of(" \n") == std::string_view::npos);
+    if (magic.empty() || magic.find_first_of(" \n") != std::string_view::npos)
+        ReportProgrammingError("STORE", "a progress file's magic must be one word: \"" + std::string(magic) + "\"");
     std::string out;
     out.reserve(32 + entries.size() * 24);
     out += magic;

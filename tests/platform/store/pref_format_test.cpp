@@ -64,10 +64,10 @@ TEST(PrefFormat, ExtremeValuesAndAKeyNamedEndRoundTrip) {
 TEST(PrefFormat, AKeyThatCannotBeSavedIsAProgrammingErrorLeftOutOfTheFile) {
     const PrefEntries entries = {{"BAD KEY", 1}, {"KEY_UE", 2}};
     if (kStrictErrorsByDefault) {
-        EXPECT_THROW(EncodePrefs(entries), std::logic_error);
+        EXPECT_THROW(EncodePrefs(entries, kMagic), std::logic_error);
         return;
     }
-    DecodedPrefs d = DecodePrefs(EncodePrefs(entries));
+    DecodedPrefs d = DecodePrefs(EncodePrefs(entries, kMagic), kMagic);
     ASSERT_TRUE(d.ok) << d.error;
     EXPECT_EQ(d.entries, (PrefEntries{{"KEY_UE", 2}}));
 }

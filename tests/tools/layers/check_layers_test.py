@@ -40,7 +40,7 @@ class CheckLayers(unittest.TestCase):
              " (game/menu -> game/navigation)"),
             ("ads/a.cpp", "title/b.h", None),
             ("title/a.cpp", "ads/b.h", "src/title includes src/ads, a higher layer (title -> ads)"),
-            ("game/game_setup.cpp", "ads/b.h", None),
+            ("game/game_module.cpp", "ads/b.h", None),
             ("app/a.cpp", "platform/sdl/b.h", None),
             ("extras/a.cpp", "platform/core/b.h", "src/extras/a.cpp lies in no layer (add its folder to layers.txt)"),
         ]
