@@ -9,8 +9,10 @@
 #include <string>
 
 #include "app/session.h"
+#include "game/game_module.h"
 #include "platform/scene/scene_loader.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/store/pref_store.h"
 #include "game_sdlbench_support.h"
 
 namespace {
@@ -31,10 +33,10 @@ struct Game {
     explicit Game(hl::sdl::Screen& screen) {
         hl::sdl::DrawerOptions d;
         d.assetDir = kAssets;
-        d.fonts = hl::sdl::FontTable::Find({});
+        d.fonts = hl::sdl::FontTable::Find(Hearthlight().fonts, {});
         drawer = std::make_unique<hl::sdl::FrameDrawer>(screen, log, d);
         session = std::make_unique<hl::app::Session>(
-            hl::Services{store.get(), &sound, &browser, &log, &clock}, kAssets, "Demo");
+            hl::Services{store.get(), &sound, &browser, &log, &clock}, Hearthlight(), kAssets, "Demo");
     }
     std::unique_ptr<hl::PrefStore> store = hl::MakeMemoryStore();
     hl::SilentSoundOutput sound;

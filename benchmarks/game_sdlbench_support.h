@@ -11,9 +11,11 @@
 #include <string>
 
 #include "app/session.h"
+#include "game/game_module.h"
 #include "platform/ads/simulated_ads.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/gl_probe.h"
+#include "platform/store/pref_store.h"
 
 namespace bench {
 
@@ -72,10 +74,10 @@ struct Game {
         hl::ads::SetPlatform(&ads);
         hl::sdl::DrawerOptions d;
         d.assetDir = kAssets;
-        d.fonts = hl::sdl::FontTable::Find({kAssets + "/fonts"});
+        d.fonts = hl::sdl::FontTable::Find(Hearthlight().fonts, {kAssets + "/fonts"});
         drawer = std::make_unique<hl::sdl::FrameDrawer>(screen, log, d);
         session = std::make_unique<hl::app::Session>(hl::Services{store.get(), &sound, &browser, &log, &clock},
-                                                     kAssets, scene);
+                                                     Hearthlight(), kAssets, scene);
         session->beforeWorldEnds = [this] { drawer->ForgetPictures(); };
         session->onWorldMade = [this](hl::World& world) { world.AddOverlay(&ads); };
         if (!session->Start()) std::abort();

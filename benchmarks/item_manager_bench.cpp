@@ -9,14 +9,14 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
+#include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
 #include "platform/core/browser.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
 #include "platform/core/world.h"
 #include "platform/store/pref_store.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -26,7 +26,7 @@ namespace {
 class TickScene {
 public:
     TickScene() : store_(hl::MakeMemoryStore()) {
-        RegisterGameComponents(registry_);
+        Hearthlight().registerComponents(registry_);
         hl::Services services{store_.get(), &sound_, &browser_, &log_, &clock_};
         world_ = std::make_unique<hl::World>(services, "/nonexistent");
 
@@ -89,7 +89,7 @@ BENCHMARK(BM_ItemManagerTick);
 
 void BM_HashMapSet71(benchmark::State& state) {
     std::vector<std::string> keys;
-    for (const auto& k : progress::ItemWriteKeys()) keys.emplace_back(k.key);
+    for (const auto& k : ItemWriteKeys()) keys.emplace_back(k.key);
     std::unordered_map<std::string, int> map;
     for (const auto& key : keys) map[key] = 0;
     for (auto _ : state) {

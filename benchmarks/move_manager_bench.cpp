@@ -8,20 +8,20 @@
 #include <unordered_map>
 #include <vector>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
 #include "platform/core/world.h"
 #include "platform/store/pref_store.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
 // A world holding MoveManager, ItemManager and the objects the tick moves or shows.
 struct TickWorld {
     TickWorld() {
-        RegisterGameComponents(registry);
+        Hearthlight().registerComponents(registry);
         world = std::make_unique<hl::World>(hl::Services{store.get(), &sound, nullptr, nullptr, &clock}, "/tmp");
         auto mover = std::make_shared<hl::GameObject>("MoveManager");
         mover->AddComponent(hl::MakeComponent(*registry.Find("MoveManager")));
@@ -66,7 +66,7 @@ BENCHMARK(BM_MoveManagerTick);
 void BM_HashMapSet29(benchmark::State& state) {
     std::unordered_map<std::string, int> map;
     std::vector<std::string> keys;
-    for (const auto& key : progress::MoveKeys()) keys.emplace_back(key.key);
+    for (const auto& key : MoveKeys()) keys.emplace_back(key.key);
     for (const auto& key : keys) map[key] = 0;
     for (auto _ : state) {
         for (const auto& key : keys) map[key] = 0;

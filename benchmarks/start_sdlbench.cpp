@@ -47,7 +47,7 @@ void BM_StartGameToFirstFrame(benchmark::State& state) {
         std::filesystem::remove(prefs);
         auto libs = std::make_unique<bench::Libraries>();
         std::string error;
-        auto app = std::make_unique<hl::app::GameApp>(GameOptions(prefs), bench::kAssets, error);
+        auto app = std::make_unique<hl::app::GameApp>(Hearthlight(), GameOptions(prefs), bench::kAssets, error);
         if (!app->Ready()) std::abort();
         app->Frame();
         state.PauseTiming();

@@ -11,6 +11,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "game/game_module.h"
 #include "platform/core/log.h"
 #include "platform/store/pref_store.h"
 #include "platform/store/store_test_keys.h"
@@ -61,7 +62,7 @@ void BM_FileStoreSet100AndTick(benchmark::State& state) {
     const std::string path = std::string(dir) + "/prefs";
     {
         hl::RecordingLog log;
-        auto store = hl::OpenFileStore(path, log);
+        auto store = hl::OpenFileStore(path, Hearthlight().prefsMagic, log);
         const auto keys = KeyViews();
         for (auto key : keys) store->SetInt(key, 0);
         store->Flush();

@@ -22,7 +22,7 @@ void BM_TitleArtSharpBeforeHalfFaded(benchmark::State& state) {
         o.mute = true;
         o.prefsFile = prefs;
         std::string error;
-        hl::app::GameApp app(o, bench::kAssets, error);
+        hl::app::GameApp app(Hearthlight(), o, bench::kAssets, error);
         if (!app.Ready()) std::abort();
         const Uint64 start = SDL_GetPerformanceCounter();
         auto since = [&] { return static_cast<double>(SDL_GetPerformanceCounter() - start) / SDL_GetPerformanceFrequency(); };

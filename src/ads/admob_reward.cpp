@@ -25,8 +25,10 @@ void AdmobReward::Describe(hl::TypeBuilder<AdmobReward>& b) {
     b.Field("A", &AdmobReward::A).Required();
     b.Field("Android_Reward", &AdmobReward::Android_Reward).Required();
     b.Field("Ios_Reward", &AdmobReward::Ios_Reward);
-    b.Field("Kouryaku_In", &AdmobReward::Kouryaku_In);
-    b.Field("LoadMiss", &AdmobReward::LoadMiss);
+    // The two marks are WalkthroughUnlock's, registered as this type's own.
+    using Mark = int32_t AdmobReward::*;
+    b.Field("Kouryaku_In", static_cast<Mark>(&AdmobReward::Kouryaku_In));
+    b.Field("LoadMiss", static_cast<Mark>(&AdmobReward::LoadMiss));
     b.Op("UserChoseToWatchAd", &AdmobReward::UserChoseToWatchAd);
 }
 

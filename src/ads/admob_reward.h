@@ -1,15 +1,15 @@
 #pragma once
 // AdmobReward: the rewarded advertisement that unlocks the walkthrough. The first ad is
 // loaded as the component is created; its six events are logged and raise the two flags
-// MoveManager reads. After a close a replacement ad is loaded for the next time.
+// the walkthrough reads (WalkthroughUnlock). After a close a replacement ad is loaded for the next time.
 #include <cstdint>
 #include <memory>
 #include <string>
 
+#include "game/menu/walkthrough_unlock.h"
 #include "platform/ads/ad_platform.h"
-#include "platform/core/component.h"
 
-class AdmobReward : public hl::Component {
+class AdmobReward : public WalkthroughUnlock {
 public:
     static constexpr const char* kTypeName = "AdmobReward";
     static void Describe(hl::TypeBuilder<AdmobReward>& b);
@@ -34,8 +34,6 @@ public:
     hl::ObjectRef A;             ///< shown when the ad closes or fails to show
     std::string Android_Reward;  ///< the rewarded ad's unit identifier
     std::string Ios_Reward;      ///< the other mobile platform's identifier; not read here
-    int32_t Kouryaku_In = 0;  ///< 1 once the walkthrough is unlocked in this game scene
-    int32_t LoadMiss = 0;     ///< 1 after a rewarded ad failed to load or to show
     std::unique_ptr<hl::ads::RewardedAd> rewardedAd;  ///< the current rewarded ad
     bool isRewarded = false;     ///< true once a reward was earned in this game scene; read by nothing
 

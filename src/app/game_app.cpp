@@ -15,11 +15,12 @@ namespace {
 
 constexpr int64_t kMousePointer = -1;
 
-std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log, StoreFileWriter writeFile) {
+std::unique_ptr<PrefStore> OpenStore(const play::GameModule& game, const std::string& prefsFile, DebugLog& log,
+                                     StoreFileWriter writeFile) {
     std::string path = prefsFile;
     if (path.empty()) {
         std::string error;
-        std::string dir = sdl::PrefDirectory(error);
+        std::string dir = sdl::PrefDirectory(game.name, error);
         if (!error.empty()) log.Line("STORE", error);
         if (dir.empty()) {
             log.Line("STORE", "progress is kept in memory only this time");
@@ -29,7 +30,7 @@ std::unique_ptr<PrefStore> OpenStore(const std::string& prefsFile, DebugLog& log
     }
     FileStoreOptions options;
     options.writeFile = std::move(writeFile);
-    return OpenFileStore(path, log, std::move(options));
+    return OpenFileStore(path, game.prefsMagic, log, std::move(options));
 }
 
 // A script is a regular file of modest size: a folder would run nothing and report
@@ -62,10 +63,10 @@ bool EndsWith(const std::string& s, const std::string& tail) {
 
 }  // namespace
 
-GameApp::GameApp(const Options& options, const std::string& assetDir, std::string& error,
+GameApp::GameApp(const play::GameModule& game, const Options& options, const std::string& assetDir, std::string& error,
                  StoreFileWriter writeStore)
-    : options_(options), assetDir_(assetDir), log_(options.logFile) {
-    store_ = OpenStore(options_.prefsFile, logTee_, std::move(writeStore));
+    : game_(game), options_(options), assetDir_(assetDir), log_(options.logFile) {
+    store_ = OpenStore(game_, options_.prefsFile, logTee_, std::move(writeStore));
     fileStore_ = dynamic_cast<FileStore*>(store_.get());
     // A headless run has nobody to listen.
     mixer_ = std::make_unique<sdl::MixerSound>(assetDir_, logTee_, options_.mute || options_.headless);
@@ -80,9 +81,9 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     ads::SetPlatform(ads_.get());
 
     Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
-    std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
+    std::string scene = ChooseStartScene(game_, assetDir_, options_.scene, error);
     if (scene.empty()) return;
-    session_ = std::make_unique<Session>(services, assetDir_, scene);
+    session_ = std::make_unique<Session>(services, game_, assetDir_, scene);
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
     };
@@ -94,6 +95,7 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     // The screen after the scene: opening it waits for the GL probe, which meanwhile runs
     // alongside the scene's loading.
     sdl::ScreenOptions screen;
+    screen.title = game_.name;
     screen.headless = options_.headless;
     screen.width = options_.width;
     screen.height = options_.height;
@@ -106,7 +108,7 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     std::vector<std::string> fontDirs;
     if (!options_.fontDir.empty()) fontDirs.push_back(options_.fontDir);
     fontDirs.push_back(assetDir_ + "/fonts");
-    draw.fonts = sdl::FontTable::Find(fontDirs);
+    draw.fonts = sdl::FontTable::Find(game_.fonts, fontDirs);
     for (const auto& p : draw.fonts.Problems()) logTee_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, logTee_, std::move(draw));

@@ -18,14 +18,16 @@
 #include "platform/sdl/screen.h"
 #include "platform/sdl/tap_tracker.h"
 #include "platform/sdl/url_browser.h"
+#include "platform/store/pref_store.h"
 
 namespace hl::app {
 
 class GameApp : public play::ScriptHost {
 public:
-    /// Sets everything up; on failure `error` is set and Ready() is false. `writeStore`,
-    /// when given, is how the store's file is written (the browser syncs it after).
-    GameApp(const Options& options, const std::string& assetDir, std::string& error,
+    /// Sets `game` (which must outlive it) up; on failure `error` is set and Ready() is
+    /// false. `writeStore`, when given, is how the store's file is written (the browser
+    /// syncs it after).
+    GameApp(const play::GameModule& game, const Options& options, const std::string& assetDir, std::string& error,
             StoreFileWriter writeStore = {});
     ~GameApp() override;
     bool Ready() const { return ready_; }
@@ -55,6 +57,7 @@ private:
     void DrawFrame(bool run);
     void PrintStats() const;
 
+    const play::GameModule& game_;
     Options options_;
     std::string assetDir_;
     StreamLog log_;

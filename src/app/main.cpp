@@ -8,7 +8,7 @@
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/session.h"
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/paths.h"
@@ -16,13 +16,13 @@
 
 namespace {
 
-int Check(const hl::app::Options& options, const std::string& assetDir) {
+int Check(const hl::play::GameModule& game, const hl::app::Options& options, const std::string& assetDir) {
     hl::ComponentRegistry registry;
-    hl::app::RegisterAllComponents(registry);
+    hl::app::RegisterAllComponents(game, registry);
     std::vector<std::string> dirs;
     if (!options.fontDir.empty()) dirs.push_back(options.fontDir);
     dirs.push_back(assetDir + "/fonts");
-    auto problems = hl::sdl::CheckAssets(registry, assetDir, hl::sdl::FontTable::Find(dirs), AddGamePlacements);
+    auto problems = hl::sdl::CheckAssets(game, registry, assetDir, hl::sdl::FontTable::Find(game.fonts, dirs));
     for (const auto& p : problems) std::cout << p << "\n";
     return problems.empty() ? 0 : 1;
 }
@@ -30,6 +30,7 @@ int Check(const hl::app::Options& options, const std::string& assetDir) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    const hl::play::GameModule& game = Hearthlight();
     std::string error;
     auto options = hl::app::ParseOptions(std::vector<std::string>(argv + 1, argv + argc), error);
     if (!options) {
@@ -48,7 +49,7 @@ int main(int argc, char** argv) {
     }
     if (!options->check) {
         // Said before anything starts, so a wrong folder is one clear line.
-        options->scene = hl::app::ChooseStartScene(assetDir, options->scene, error);
+        options->scene = hl::app::ChooseStartScene(game, assetDir, options->scene, error);
         if (options->scene.empty()) {
             std::cerr << "hearthlight: " << error << "\n";
             return 1;
@@ -73,9 +74,9 @@ int main(int argc, char** argv) {
     TTF_Init();
     int code;
     if (options->check) {
-        code = Check(*options, assetDir);
+        code = Check(game, *options, assetDir);
     } else {
-        hl::app::GameApp app(*options, assetDir, error);
+        hl::app::GameApp app(game, *options, assetDir, error);
         if (!app.Ready()) {
             std::cerr << "hearthlight: " << error << "\n";
             code = 1;

@@ -4,17 +4,17 @@
 #include <filesystem>
 
 #include "app/demo_switch.h"
-#include "game/game_setup.h"
 #include "platform/play/world_maker.h"
 
 namespace hl::app {
 
-void RegisterAllComponents(ComponentRegistry& registry) {
-    RegisterGameComponents(registry);
+void RegisterAllComponents(const play::GameModule& game, ComponentRegistry& registry) {
+    if (game.registerComponents) game.registerComponents(registry);
     registry.Add<DemoSwitch>();
 }
 
-std::string ChooseStartScene(const std::string& assetDir, const std::string& wanted, std::string& error) {
+std::string ChooseStartScene(const play::GameModule& game, const std::string& assetDir, const std::string& wanted,
+                             std::string& error) {
     auto file = [&](const std::string& name) { return assetDir + "/scenes/" + name + ".yaml"; };
     auto present = [&](const std::string& name) {
         std::error_code ec;
@@ -25,15 +25,15 @@ std::string ChooseStartScene(const std::string& assetDir, const std::string& wan
         error = assetDir + " has no scene " + wanted + " (looked for " + file(wanted) + ")";
         return "";
     }
-    for (const char* name : {"TitleScene", "Demo"})
+    for (const std::string& name : {game.startScene, std::string("Demo")})
         if (present(name)) return name;
-    error = assetDir + " holds no game: found neither " + file("TitleScene") + " nor " + file("Demo");
+    error = assetDir + " holds no game: found neither " + file(game.startScene) + " nor " + file("Demo");
     return "";
 }
 
-Session::Session(Services services, std::string assetDir, std::string startScene)
-    : services_(services), assetDir_(std::move(assetDir)), startScene_(std::move(startScene)) {
-    RegisterAllComponents(registry_);
+Session::Session(Services services, const play::GameModule& game, std::string assetDir, std::string startScene)
+    : services_(services), game_(game), assetDir_(std::move(assetDir)), startScene_(std::move(startScene)) {
+    RegisterAllComponents(game_, registry_);
 }
 
 Session::~Session() { EndWorld(); }
@@ -47,7 +47,7 @@ void Session::EndWorld() {
 
 bool Session::Start() {
     EndWorld();
-    auto made = play::MakeWorld(services_, assetDir_, registry_, AddGamePlacements);
+    auto made = play::MakeWorld(services_, assetDir_, registry_, game_);
     world_ = std::move(made.world);
     loader_ = std::move(made.loader);
     if (onWorldMade) onWorldMade(*world_);

@@ -8,13 +8,15 @@
 
 #include "platform/core/component.h"
 #include "platform/core/world.h"
+#include "platform/play/game_module.h"
 #include "platform/scene/scene_loader.h"
 
 namespace hl::app {
 
 class Session {
 public:
-    Session(Services services, std::string assetDir, std::string startScene);
+    /// A run of `game` (which must outlive it) from `assetDir`, opening `startScene`.
+    Session(Services services, const play::GameModule& game, std::string assetDir, std::string startScene);
     ~Session();
 
     /// Makes a new world and loads the start scene; false (logged) when it cannot load.
@@ -34,17 +36,19 @@ public:
 private:
     void EndWorld();
     Services services_;
+    const play::GameModule& game_;
     std::string assetDir_, startScene_;
     ComponentRegistry registry_;
     std::unique_ptr<World> world_;
     std::unique_ptr<SceneLoader> loader_;
 };
 
-/// Registers every component the program knows: the game's and the demo's.
-void RegisterAllComponents(ComponentRegistry& registry);
+/// Registers every component the program knows: `game`'s and the demo's.
+void RegisterAllComponents(const play::GameModule& game, ComponentRegistry& registry);
 
-/// The scene to start with: `wanted` when given, else "TitleScene", else "Demo". Empty,
-/// with `error` naming what was looked for, when the asset folder has no such file.
-std::string ChooseStartScene(const std::string& assetDir, const std::string& wanted, std::string& error);
+/// The scene to start with: `wanted` when given, else `game`'s start scene, else "Demo".
+/// Empty, with `error` naming what was looked for, when the asset folder has no such file.
+std::string ChooseStartScene(const play::GameModule& game, const std::string& assetDir, const std::string& wanted,
+                             std::string& error);
 
 }  // namespace hl::app

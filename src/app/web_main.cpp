@@ -11,6 +11,7 @@
 #include <memory>
 
 #include "app/game_app.h"
+#include "game/game_module.h"
 #include "platform/store/atomic_file.h"
 
 namespace {
@@ -49,7 +50,7 @@ int main() {
     IMG_Init(IMG_INIT_PNG);
     TTF_Init();
     std::string error;
-    app = std::make_unique<hl::app::GameApp>(options, "/assets", error, WriteAndSync);
+    app = std::make_unique<hl::app::GameApp>(Hearthlight(), options, "/assets", error, WriteAndSync);
     if (!app->Ready()) {
         std::cerr << "hearthlight: " << error << "\n";
         EM_ASM({ Module.hlFailed(UTF8ToString($0)); }, error.c_str());

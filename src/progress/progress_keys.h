@@ -1,18 +1,15 @@
 #pragma once
-// The one list of preference keys the game uses, with the field each key mirrors, and
-// the two rules every mirrored field follows: restored only from the stored value 1,
-// written back on every frame tick whether or not it changed.
+// The two rules every field mirrored under a preference key follows: restored only from
+// the stored value 1, written back on every frame tick whether or not it changed; and the
+// settings, which a new game keeps. Each component lists its own keys beside it
+// (game/navigation/move_keys.h, game/inventory/item_keys.h, title/title_key.h).
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
-#include "platform/store/pref_store.h"
-
-class MoveManager;
-class ItemManager;
-class TitleManager;
+#include "platform/core/prefs.h"
 
 namespace progress {
 
@@ -28,6 +25,7 @@ struct MirroredKey {
     /// Index into `list`.
     std::size_t entry = 0;
 
+    /// The mirrored integer of `owner`.
     int32_t& In(T& owner) const { return field ? owner.*field : (owner.*list)[entry]; }
 };
 
@@ -44,17 +42,6 @@ void Save(hl::PrefStore& store, std::span<const MirroredKey<T>> keys, T& owner) 
     for (const MirroredKey<T>& k : keys) store.SetInt(k.key, k.In(owner));
 }
 
-/// "KEY_DATE2", mirroring `Date2` of TitleManager.
-extern const MirroredKey<TitleManager> kTitleKey;
-/// MoveManager's 29 keys, read and written in this order.
-std::span<const MirroredKey<MoveManager>> MoveKeys();
-/// ItemManager's 71 keys in the order scene start reads them.
-std::span<const MirroredKey<ItemManager>> ItemReadKeys();
-/// ItemManager's 71 keys in the order the frame tick writes them ("KEY_KORI" before "KEY_KAMI").
-std::span<const MirroredKey<ItemManager>> ItemWriteKeys();
-/// All 101 key names: the title key, MoveManager's, then ItemManager's in read order.
-std::vector<std::string_view> AllKeyNames();
-
 /// Settings are the player's choices, not progress: each under a key of its own, read
 /// and written only when it changes, and kept when a new game wipes the progress.
 /// 1 while the game scene's music is switched off (BGMOFF_In of MoveManager).
@@ -63,10 +50,5 @@ inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
 std::span<const std::string_view> SettingKeys();
 /// A new game's wipe: deletes every key of the store but the settings.
 void WipeProgress(hl::PrefStore& store);
-
-void RestoreMoveManager(const hl::PrefStore& store, MoveManager& m);
-void SaveMoveManager(hl::PrefStore& store, MoveManager& m);
-void RestoreItemManager(const hl::PrefStore& store, ItemManager& im);
-void SaveItemManager(hl::PrefStore& store, ItemManager& im);
 
 }  // namespace progress

@@ -1,15 +1,16 @@
 #include "title/title_manager.h"
 
 #include "platform/core/world.h"
-#include "progress/progress_keys.h"
+#include "title/title_key.h"
 
 namespace {
 
-constexpr const char* kDateKey = "KEY_DATE2";
 constexpr double kFadeinSeconds = 2.5;
 constexpr double kEnterSeconds = 5;
 
 }  // namespace
+
+const progress::MirroredKey<TitleManager> kTitleKey{"KEY_DATE2", &TitleManager::Date2};
 
 void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
     using T = TitleManager;
@@ -36,7 +37,7 @@ void TitleManager::Describe(hl::TypeBuilder<TitleManager>& b) {
 
 void TitleManager::OnStart() {
     // Only exactly 1 is a stored game; anything else (or nothing) counts as none.
-    if (world().Store().GetInt(kDateKey, 0) == 1) Date2 = 1;
+    progress::Restore(world().Store(), std::span(&kTitleKey, 1), *this);
     ShowWhetherContinueWorks();
     audio = gameObject().GetSoundPlayer();
     Invoke("FadeinDelete", kFadeinSeconds);
@@ -54,7 +55,7 @@ void TitleManager::StartNewGame() {
     progress::WipeProgress(world().Store());
     EnterGameScene();
     Date2 = 1;
-    world().Store().SetInt(kDateKey, 1);
+    world().Store().SetInt(kTitleKey.key, 1);
     ShowWhetherContinueWorks();
 }
 

@@ -1,4 +1,4 @@
-// The key list and the two rules every mirrored field follows.
+// The game's key lists and the two rules every mirrored field follows.
 #include "progress/progress_keys.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +8,12 @@
 #include <string>
 #include <vector>
 
+#include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
+#include "platform/store/pref_store.h"
+#include "title/title_key.h"
 #include "title/title_manager.h"
 
 namespace {
@@ -19,6 +23,14 @@ std::vector<std::string_view> Names(std::span<const progress::MirroredKey<T>> ke
     std::vector<std::string_view> out;
     for (const auto& k : keys) out.push_back(k.key);
     return out;
+}
+
+// All 101 key names: the title key, MoveManager's, then ItemManager's in read order.
+std::vector<std::string_view> AllKeyNames() {
+    std::vector<std::string_view> names{kTitleKey.key};
+    for (auto name : Names(MoveKeys())) names.push_back(name);
+    for (auto name : Names(ItemReadKeys())) names.push_back(name);
+    return names;
 }
 
 // Records the order of writes, on top of a memory store.
@@ -36,19 +48,19 @@ public:
 };
 
 TEST(ProgressKeys, ListHoldsEachOfTheHundredAndOneKeysOnce) {
-    auto all = progress::AllKeyNames();
+    auto all = AllKeyNames();
     ASSERT_EQ(all.size(), 101u);
     EXPECT_EQ(all.front(), "KEY_DATE2");
     EXPECT_EQ(std::set<std::string_view>(all.begin(), all.end()).size(), 101u);
     for (auto key : all) EXPECT_EQ(key.substr(0, 4), "KEY_") << key;
-    EXPECT_EQ(progress::MoveKeys().size(), 29u);
-    EXPECT_EQ(progress::MoveKeys().front().key, "KEY_T1OPEN");
-    EXPECT_EQ(progress::MoveKeys().back().key, "KEY_HANDLE");
+    EXPECT_EQ(MoveKeys().size(), 29u);
+    EXPECT_EQ(MoveKeys().front().key, "KEY_T1OPEN");
+    EXPECT_EQ(MoveKeys().back().key, "KEY_HANDLE");
 }
 
 TEST(ProgressKeys, ItemWriteOrderIsTheReadOrderWithKoriBeforeKamiAndOrb) {
-    auto read = Names(progress::ItemReadKeys());
-    auto write = Names(progress::ItemWriteKeys());
+    auto read = Names(ItemReadKeys());
+    auto write = Names(ItemWriteKeys());
     ASSERT_EQ(read.size(), 71u);
     ASSERT_EQ(write.size(), 71u);
     EXPECT_EQ(std::vector<std::string_view>(read.end() - 5, read.end()),
@@ -82,18 +94,18 @@ TEST(ProgressKeys, KeysMirrorTheirNamedFields) {
         auto store = hl::MakeMemoryStore();
         store->SetInt(c.key, 1);
         m.All();
-        for (const auto& k : progress::ItemReadKeys()) k.In(im) = 0;
-        progress::RestoreMoveManager(*store, m);
-        progress::RestoreItemManager(*store, im);
+        for (const auto& k : ItemReadKeys()) k.In(im) = 0;
+        progress::Restore(*store, MoveKeys(), m);
+        progress::Restore(*store, ItemReadKeys(), im);
         EXPECT_EQ(*c.field, 1) << c.key;
         int raised = 0;
-        for (const auto& k : progress::MoveKeys()) raised += k.In(m);
-        for (const auto& k : progress::ItemReadKeys()) raised += k.In(im);
+        for (const auto& k : MoveKeys()) raised += k.In(m);
+        for (const auto& k : ItemReadKeys()) raised += k.In(im);
         EXPECT_EQ(raised, 1) << c.key << " raised another field too";
     }
     auto store = hl::MakeMemoryStore();
     store->SetInt("KEY_DATE2", 1);
-    progress::Restore(*store, std::span(&progress::kTitleKey, 1), title);
+    progress::Restore(*store, std::span(&kTitleKey, 1), title);
     EXPECT_EQ(title.Date2, 1);
 }
 
@@ -106,14 +118,14 @@ TEST(ProgressKeys, OnlyTheStoredValueOneRestores) {
     for (Case c : {Case{false, 0, 0}, {true, 0, 0}, {true, 1, 1}, {true, 2, 0}, {true, -1, 0}}) {
         auto store = hl::MakeMemoryStore();
         if (c.present) {
-            for (auto key : progress::AllKeyNames()) store->SetInt(key, c.stored);
+            for (auto key : AllKeyNames()) store->SetInt(key, c.stored);
         }
         MoveManager m;
         ItemManager im;
-        progress::RestoreMoveManager(*store, m);
-        progress::RestoreItemManager(*store, im);
-        for (const auto& k : progress::MoveKeys()) EXPECT_EQ(k.In(m), c.restored) << k.key << " from " << c.stored;
-        for (const auto& k : progress::ItemReadKeys())
+        progress::Restore(*store, MoveKeys(), m);
+        progress::Restore(*store, ItemReadKeys(), im);
+        for (const auto& k : MoveKeys()) EXPECT_EQ(k.In(m), c.restored) << k.key << " from " << c.stored;
+        for (const auto& k : ItemReadKeys())
             EXPECT_EQ(k.In(im), c.restored) << k.key << " from " << c.stored;
     }
 }
@@ -126,11 +138,11 @@ TEST(ProgressKeys, SaveWritesEveryFieldInItsOrderEvenWhenUnchanged) {
     im.Panel2_In[1] = 1;
     im.Kori_in = 1;
     for (int tick = 0; tick < 2; ++tick) {
-        progress::SaveMoveManager(store, m);
-        progress::SaveItemManager(store, im);
+        progress::Save(store, MoveKeys(), m);
+        progress::Save(store, ItemWriteKeys(), im);
     }
-    auto expected = Names(progress::MoveKeys());
-    auto items = Names(progress::ItemWriteKeys());
+    auto expected = Names(MoveKeys());
+    auto items = Names(ItemWriteKeys());
     expected.insert(expected.end(), items.begin(), items.end());
     expected.insert(expected.end(), expected.begin(), expected.end());
     EXPECT_EQ(store.written, expected);

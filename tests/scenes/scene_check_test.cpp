@@ -198,15 +198,16 @@ TEST(SceneCheckRules, ALockPieceMovedIntoADrawnViewMustStartAsItsLockSays) {
     std::ifstream in(game + "/house.yaml");
     std::string house((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     in.close();
+    // Each piece's entry moves as written, from HouseParts' children to the view's.
+    std::string plant = "objects:\n  - name: View_PLANT\n    view: PLANT\n    children:\n";
     for (const char* piece : {"LockChange3_0", "LockCandle_0"}) {
         std::string entry = std::string("      - name: ") + piece + "\n        size: [80, 80]\n";
         ASSERT_NE(house.find(entry), std::string::npos) << piece;
         house.erase(house.find(entry), entry.size());
+        plant += entry;
     }
     std::ofstream(game + "/house.yaml") << house;
-    std::ofstream(game + "/views/PLANT.yaml") << "objects:\n  - name: View_PLANT\n    view: PLANT\n    children:\n"
-                                                 "      - {name: LockChange3_0, size: [80, 80]}\n"
-                                                 "      - {name: LockCandle_0, size: [80, 80]}\n";
+    std::ofstream(game + "/views/PLANT.yaml") << plant;
     ASSERT_TRUE(copy.world->LoadSceneNow("GameScene"));
     EXPECT_EQ(LockPieceProblems(*copy.world),
               (std::vector<std::string>{

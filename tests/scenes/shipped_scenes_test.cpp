@@ -127,15 +127,9 @@ TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
         }
         std::ofstream(e.path()) << text;
     }
-    ComponentRegistry registry;
-    RegisterGameComponents(registry);
-    PictureLibrary pictures(copy.AssetRoot());
-    SoundLibrary sounds(copy.AssetRoot());
-    SceneLoader loader(registry, pictures, sounds, copy.AssetRoot() + "/scenes");
-    AddGamePlacements(loader);
     SceneContents contents;
     std::vector<SceneProblem> problems;
-    EXPECT_FALSE(loader.LoadScene("GameScene", contents, problems));
+    EXPECT_FALSE(copy.loader->LoadScene("GameScene", contents, problems));
     std::string all;
     for (const auto& p : problems) all += "\n  " + p.ToString();
     EXPECT_NE(all.find("game/managers.yaml:6:7: MoveManager finds \"ItemManager\" and reads its ItemManager, but the object "

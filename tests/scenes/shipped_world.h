@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "platform/core/clock.h"
 #include "platform/core/layout.h"
 #include "platform/play/controls.h"
@@ -19,9 +19,9 @@ namespace hl::test {
 
 struct ShippedWorld {
     ShippedWorld() {
-        RegisterGameComponents(registry);
+        Hearthlight().registerComponents(registry);
         Services s{store.get(), &sound, &browser, &log, &clock};
-        auto made = play::MakeWorld(s, SourceDir() + "/assets", registry, AddGamePlacements);
+        auto made = play::MakeWorld(s, SourceDir() + "/assets", registry, Hearthlight());
         world = std::move(made.world);
         loader = std::move(made.loader);
         world->strictErrors = true;

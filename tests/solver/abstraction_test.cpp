@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "support/test_world.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/lock_state.h"
@@ -17,7 +17,7 @@
 namespace hl::test {
 namespace {
 
-play::GameSetup Shipped() { return {SourceDir() + "/assets", "TitleScene", RegisterGameComponents, AddGamePlacements}; }
+play::GameSetup Shipped() { return {Hearthlight(), SourceDir() + "/assets"}; }
 std::string Playthrough() { return SourceDir() + "/tests/playthrough/house.script"; }
 
 void TapOperation(play::Game& game, const std::string& operation) {

@@ -9,7 +9,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "support/test_world.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/script_replay.h"
@@ -61,8 +61,8 @@ TEST_P(SolverMutation, ReportsTheDeadEndItsRemedyPrevents) {
     std::ofstream(file, std::ios::trunc) << scene;
 
     // The store comes from the shipped house, where the playthrough gets that far.
-    play::GameSetup shipped{SourceDir() + "/assets", "TitleScene", RegisterGameComponents, AddGamePlacements};
-    play::GameSetup setup{copy.AssetRoot(), "TitleScene", RegisterGameComponents, AddGamePlacements};
+    play::GameSetup shipped{Hearthlight(), SourceDir() + "/assets"};
+    play::GameSetup setup{Hearthlight(), copy.AssetRoot()};
     solver::SearchOptions options;
     options.threads = 2;
     {

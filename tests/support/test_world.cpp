@@ -8,7 +8,8 @@
 
 #include <yaml-cpp/yaml.h>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
+#include "platform/core/component_lookup.h"
 #include "platform/play/controls.h"
 #include "platform/play/world_maker.h"
 
@@ -19,7 +20,7 @@ TestWorld::TestWorld() {
     std::random_device rd;
     root_ = (fs::temp_directory_path() / ("hl-test-" + std::to_string(rd()) + std::to_string(rd()))).string();
     fs::create_directories(root_ + "/scenes");
-    RegisterGameComponents(registry);
+    Hearthlight().registerComponents(registry);
     store = MakeMemoryStore();
     Services services;
     services.store = store.get();
@@ -27,7 +28,7 @@ TestWorld::TestWorld() {
     services.browser = &browser;
     services.log = &log;
     services.clock = &clock;
-    auto made = play::MakeWorld(services, root_, registry, AddGamePlacements);
+    auto made = play::MakeWorld(services, root_, registry, Hearthlight());
     world = std::move(made.world);
     loader = std::move(made.loader);
     world->strictErrors = true;
@@ -261,14 +262,8 @@ Component& TestWorld::ComponentOf(const std::string& fieldPath, std::string& res
         if (Component* c = o->GetComponent(head)) return *c;
         if (o->Components().size() == 1) return *o->Components()[0];
     }
-    Component* found = nullptr;
-    std::function<void(GameObject&)> walk = [&](GameObject& o) {
-        if (!found) found = o.GetComponent(head);
-        for (const auto& c : o.Children()) walk(*c);
-    };
-    for (const auto& r : world->Roots()) walk(*r);
-    if (!found) throw std::runtime_error("no component for \"" + fieldPath + "\"");
-    return *found;
+    if (Component* c = FindComponent(*world, head)) return *c;
+    throw std::runtime_error("no component for \"" + fieldPath + "\"");
 }
 
 std::string TestWorld::Field(const std::string& fieldPath) {

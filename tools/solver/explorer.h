@@ -2,17 +2,25 @@
 // The search over player actions: from a start, every reachable control tapped and the
 // game settled, a quit and continue from every state (and from every moment a tap's
 // timed sequence saves on its way), and each dial lock and lamp panel in view worked to
-// its answer.
-// States are the play library's snapshots, taken after the locks' unseen state is reset
-// (lock_state.h). Then every state from which the final screen cannot be reached.
-#include <cstdint>
+// its answer. Then every state from which the final screen cannot be reached.
+//
+//     solver::SearchOptions options;
+//     options.threads = 4;
+//     solver::SearchResult result = solver::Search(setup, options);
+//     std::cout << solver::Report(result, false);   // report.h
+//
+// Inside: the players play states out one world each (player.h), the states and
+// transitions found are kept in a graph (state_graph.h), and the result is read from it
+// (report.h). States are the play library's snapshots, taken with the abstractions
+// applied (abstractions.h).
+#include <cstddef>
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
 #include "platform/play/game.h"
 #include "platform/store/pref_map.h"
+#include "tools/solver/report.h"
 
 namespace solver {
 
@@ -35,31 +43,8 @@ struct SearchOptions {
     std::function<void(size_t, size_t, size_t)> progress;
 };
 
-/// A state of the search and the actions that first reached it.
-struct Trail {
-    std::vector<std::string> actions;  ///< from the start, one line each
-    std::string view;                  ///< the view shown (or the scene, outside the game)
-};
-
-struct SearchResult {
-    bool complete = false;          ///< every reachable state was explored
-    bool finalReachable = false;
-    int shortestActions = -1;       ///< search actions on the shortest way to the final screen
-    int shortestTaps = -1;          ///< taps on that way (a lock worked to its answer is its taps)
-    size_t states = 0;              ///< states explored
-    size_t transitions = 0;
-    size_t restartsPlayed = 0;      ///< distinct stores a quit and continue was played from
-    size_t deadEnds = 0;            ///< states from which the final screen cannot be reached
-    std::vector<Trail> firstDeadEnds;  ///< the dead ends whose parent was not one: the moment the ending was lost
-    std::vector<Trail> faults;      ///< game errors and taps that never settle, with their actions
-    std::vector<std::string> solution;  ///< the shortest way to the final screen
-};
-
 /// Searches the game of `setup`. Throws std::runtime_error when the start cannot be
 /// reached (no new-game or continue control, the game scene not entered).
 SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& options);
-
-/// The report as text: figures first, then each first dead end and fault with its actions.
-std::string Report(const SearchResult& result, bool allDetails);
 
 }  // namespace solver

@@ -13,7 +13,7 @@
 #include <sstream>
 #include <string>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/script_replay.h"
 
@@ -63,7 +63,7 @@ bool Count(const char* text, size_t& out) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    hl::play::GameSetup setup{"", "TitleScene", RegisterGameComponents, AddGamePlacements};
+    hl::play::GameSetup setup{Hearthlight(), ""};
     solver::SearchOptions options;
     bool all = false;
     int fromStep = 0;

@@ -2,8 +2,8 @@
 // What the inventory's files share: accessors that let a table row name a field (or an
 // entry of an array field), the per-number field tables, and each area's registration
 // and tick step.
-#include <array>
 #include <cstdint>
+#include <iterator>
 #include <vector>
 
 #include "game/inventory/item_manager.h"
@@ -33,19 +33,29 @@ constexpr Flag F = &At<Member>;
 template <auto Member>
 constexpr Obj O = &At<Member>;
 
-inline constexpr std::array<int32_t I::*, 30> kHaveItem = {
+/// The items of the house, haveItem1 to haveItem30.
+inline constexpr int kItemCount = 30;
+/// The inventory's slots; slot s holds the three stages s, s + 10 and s + 20 (SlotOf).
+inline constexpr int kSlotCount = 10;
+/// The close-up pictures (`about_Item`): the items' and the later looks of some.
+inline constexpr int kCloseUpPictures = 41;
+
+inline constexpr int32_t I::* kHaveItem[] = {
     &I::haveItem1,  &I::haveItem2,  &I::haveItem3,  &I::haveItem4,  &I::haveItem5,  &I::haveItem6,
     &I::haveItem7,  &I::haveItem8,  &I::haveItem9,  &I::haveItem10, &I::haveItem11, &I::haveItem12,
     &I::haveItem13, &I::haveItem14, &I::haveItem15, &I::haveItem16, &I::haveItem17, &I::haveItem18,
     &I::haveItem19, &I::haveItem20, &I::haveItem21, &I::haveItem22, &I::haveItem23, &I::haveItem24,
     &I::haveItem25, &I::haveItem26, &I::haveItem27, &I::haveItem28, &I::haveItem29, &I::haveItem30};
+static_assert(std::size(kHaveItem) == kItemCount);
 
-inline constexpr std::array<hl::ObjectRef I::*, 10> kIcon = {
+inline constexpr hl::ObjectRef I::* kIcon[] = {
     &I::Item1_Icon, &I::Item2_Icon, &I::Item3_Icon, &I::Item4_Icon, &I::Item5_Icon,
     &I::Item6_Icon, &I::Item7_Icon, &I::Item8_Icon, &I::Item9_Icon, &I::Item10_Icon};
+static_assert(std::size(kIcon) == kSlotCount);
 
-inline constexpr std::array<std::vector<hl::PictureRef> I::*, 10> kIconPictures = {
+inline constexpr std::vector<hl::PictureRef> I::* kIconPictures[] = {
     &I::item1, &I::item2, &I::item3, &I::item4, &I::item5, &I::item6, &I::item7, &I::item8, &I::item9, &I::item10};
+static_assert(std::size(kIconPictures) == kSlotCount);
 
 /// Slot (1 to 10) of item n (1 to 30): the three stages of a slot are n, n + 10, n + 20.
 constexpr int SlotOf(int item) { return (item - 1) % 10 + 1; }

@@ -20,7 +20,7 @@ struct Look {
 /// Per slot, per stage (first, second, third): the looks in order; the first that holds wins.
 using SlotLooks = std::array<std::vector<Look>, 3>;
 
-const std::array<SlotLooks, 10> kCloseUps = {{
+const SlotLooks kCloseUps[] = {
     {{{{39, {&I::tama_In}}, {1, {}}}, {{11, {}}}, {{21, {}}}}},
     {{{{2, {}}}, {{30, {&I::tama12_In}}, {12, {}}}, {{22, {}}}}},
     {{{{3, {}}}, {{35, {&I::tama6_In}}, {13, {}}}, {{23, {}}}}},
@@ -34,7 +34,8 @@ const std::array<SlotLooks, 10> kCloseUps = {{
     {{{{8, {}}}, {{18, {}}}, {{40, {&I::haveItem29}}, {28, {}}}}},
     {{{{9, {}}}, {{19, {}}}, {{29, {}}}}},
     {{{{10, {}}}, {{20, {}}}, {{30, {}}}}},
-}};
+};
+static_assert(std::size(kCloseUps) == kSlotCount);
 
 /// A tap on the close-up picture `shown` with slot `slot` selected (0: whatever is selected).
 struct ChangeRow {
@@ -49,7 +50,7 @@ struct ChangeRow {
     double delay;
 };
 
-const std::array<ChangeRow, 9> kChanges = {{
+const ChangeRow kChanges[] = {
     {1, 3, false, &I::tama_In, 0, &I::ItemGet, 39, nullptr, 0},
     {3, 1, true, &I::tama_In, 0, &I::ItemGet, 39, nullptr, 0},
     {5, 6, true, &I::tama5_In, 0, &I::Koruku_Oto, 37, "KORUKU", 1.5},  // the cork is drawn
@@ -59,7 +60,7 @@ const std::array<ChangeRow, 9> kChanges = {{
     {12, 1, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
     {21, 2, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
     {28, 0, false, nullptr, 29, nullptr, 29, nullptr, 0},
-}};
+};
 
 // The row a tap on `shown` runs, with the slot `selected()` gives selected (asked only for
 // the rows of that picture that want a slot); nullptr: the tap does nothing.
@@ -90,10 +91,10 @@ bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
     std::vector<hl::PictureRef> seen;
     while (picture && std::find(seen.begin(), seen.end(), picture) == seen.end()) {
         seen.push_back(picture);
-        auto row = std::find_if(kChanges.begin(), kChanges.end(), [&](const ChangeRow& r) {
+        auto row = std::ranges::find_if(kChanges, [&](const ChangeRow& r) {
             return static_cast<size_t>(r.shown) < im.about_Item.size() && im.about_Item[r.shown] == picture;
         });
-        if (row == kChanges.end()) return false;
+        if (row == std::end(kChanges)) return false;
         if (row->clearsSelection || row->later || (row->flag && im.*row->flag != 1) ||
             (row->pickUp && im.HaveItem(row->pickUp) != 1))
             return true;
@@ -107,7 +108,7 @@ bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
 using namespace inventory;
 
 int ItemManager::CloseUpPicture(int slot) {
-    if (slot < 1 || slot > 10) return -1;
+    if (slot < 1 || slot > kSlotCount) return -1;
     int stage = LatestStage(*this, slot);
     if (stage == 0) return -1;
     for (const Look& look : kCloseUps[slot - 1][stage - 1]) {
@@ -125,7 +126,7 @@ void ItemManager::Push_About_Item() {
     int picture = CloseUpPicture(slot);
     if (picture >= 0) ShowPicture(About_Item, about_Item[picture]);
     // The slot's latest item by its stage: the picture alone cannot tell (30 is two items).
-    int stage = slot >= 1 && slot <= 10 ? LatestStage(*this, slot) : 0;
+    int stage = slot >= 1 && slot <= kSlotCount ? LatestStage(*this, slot) : 0;
     ShowCloseUpName(picture >= 0 && stage > 0 ? slot + 10 * (stage - 1) : 0);
 }
 

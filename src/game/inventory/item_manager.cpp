@@ -4,11 +4,11 @@
 #include <utility>
 
 #include "game/inventory/inventory_parts.h"
+#include "game/inventory/item_keys.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/navigation/move_manager.h"
 #include "game/transitions/shown_picture.h"
 #include "platform/core/world.h"
-#include "progress/progress_keys.h"
 
 using namespace inventory;
 
@@ -20,7 +20,7 @@ ItemManager::ItemManager()
       Orb_Go(3) {}
 
 void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
-    for (int n = 1; n <= 30; ++n) b.Field("haveItem" + std::to_string(n), kHaveItem[n - 1]);
+    for (int n = 1; n <= kItemCount; ++n) b.Field("haveItem" + std::to_string(n), kHaveItem[n - 1]);
     for (auto [name, field] :
          {std::pair{"item_Flame_Set", &I::item_Flame_Set}, {"NoBack_In", &I::NoBack_In},
           {"tanaopen_In", &I::tanaopen_In}, {"tanaopen2_In", &I::tanaopen2_In}, {"key_In", &I::key_In},
@@ -67,7 +67,7 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
 }
 
 void ItemManager::OnStart() {
-    progress::RestoreItemManager(world().Store(), *this);
+    progress::Restore(world().Store(), ItemReadKeys(), *this);
     SetSelection(0);
     audio = gameObject().GetSoundPlayer();
     conect = world().Find("MoveManager");
@@ -80,7 +80,7 @@ void ItemManager::OnTick() {
     RefreshSlotIcons(*this);
     RefreshItemsInPlace(*this);
     RefreshStateObjects(*this);
-    progress::SaveItemManager(world().Store(), *this);
+    progress::Save(world().Store(), ItemWriteKeys(), *this);
     RefreshPuzzlePlaces(*this);
 }
 
@@ -110,5 +110,5 @@ MoveManager& ItemManager::Mover() const { return *conect->GetComponent<MoveManag
 // The fields saved under the 71 keys are exactly the ones the reset clears; coins, sets,
 // the selection and NoBack_In are not among them.
 void ItemManager::All() {
-    for (const auto& key : progress::ItemReadKeys()) key.In(*this) = 0;
+    for (const auto& key : ItemReadKeys()) key.In(*this) = 0;
 }

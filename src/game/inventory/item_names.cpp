@@ -2,7 +2,7 @@
 // up, so an icon that could read two ways (a number candle, a tap crank) reads right.
 // The names are one table of the scene, a line per item.
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <sstream>
 
 #include "game/inventory/inventory_parts.h"
@@ -18,9 +18,9 @@ constexpr float kTagRise = 30, kTagMaxX = 120;
 
 /// The item each close-up picture shows once a tap in the close-up has brought it up
 /// (31 to 40 are later looks of an item; 30 is the screwdriver put together).
-constexpr std::array<int, 41> kPictureItem = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13,
-                                              14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26, 27,
-                                              28, 29, 12, 5,  5,  14, 13, 13, 7,  5,  4,  1,  28};
+constexpr int kPictureItem[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
+                                21, 22, 23, 24, 25, 26, 27, 28, 29, 12, 5,  5,  14, 13, 13, 7,  5,  4,  1,  28};
+static_assert(std::size(kPictureItem) == kCloseUpPictures);
 
 void SetText(const hl::ObjectRef& holder, std::string_view words) {
     if (holder && holder->text) holder->text->text = words;
@@ -29,7 +29,7 @@ void SetText(const hl::ObjectRef& holder, std::string_view words) {
 }  // namespace
 
 int ItemOfCloseUpPicture(int picture) {
-    return picture >= 0 && picture < static_cast<int>(kPictureItem.size()) ? kPictureItem[picture] : 0;
+    return picture >= 0 && picture < static_cast<int>(std::size(kPictureItem)) ? kPictureItem[picture] : 0;
 }
 
 }  // namespace inventory
@@ -41,7 +41,7 @@ void ItemManager::OnCreate() {
     std::istringstream lines(itemNames);
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) names_.push_back(line);
-    if (!itemNames.empty() && names_.size() != 30)
+    if (!itemNames.empty() && names_.size() != static_cast<size_t>(kItemCount))
         world().ProgrammingError("ItemManager.itemNames: " + std::to_string(names_.size()) +
                                  " names, one line for each of the 30 items wanted");
 }

@@ -1,6 +1,5 @@
 // Picking items up: the thirty pickups, the items lying in the room, and the three
 // pickups that take another item (the knife, the key blade, the fishing hook).
-#include <array>
 #include <string>
 
 #include "game/inventory/inventory_parts.h"
@@ -16,7 +15,7 @@ struct InPlaceRow {
     bool shownWhenHeld;  ///< the object appears once the item is held (the knife's place, the cut ribbon)
 };
 
-constexpr std::array<InPlaceRow, 33> kInPlace = {{
+constexpr InPlaceRow kInPlace[] = {
     {"Item1_Ari", &I::Item1_Ari, 1, false},
     {"Item2_Ari", &I::Item2_Ari, 2, false},
     {"Item3_Ari", &I::Item3_Ari, 3, false},
@@ -50,7 +49,7 @@ constexpr std::array<InPlaceRow, 33> kInPlace = {{
     {"Item28_Ari", &I::Item28_Ari, 28, false},
     {"Item29_Ari", &I::Item29_Ari, 29, false},
     {"Item30_Ari", &I::Item30_Ari, 30, false},
-}};
+};
 
 }  // namespace
 
@@ -61,7 +60,7 @@ void RefreshItemsInPlace(I& im) {
 void DescribePickups(hl::TypeBuilder<I>& b) {
     for (const InPlaceRow& row : kInPlace) b.Field(row.name, row.object).Required();
     b.Field("Hikaki_Go", &I::Hikaki_Go).Required();
-    for (int n = 1; n <= 30; ++n)
+    for (int n = 1; n <= kItemCount; ++n)
         if (n != 27) b.Op("Push_Item" + std::to_string(n) + "Get", [n](I& im) { im.PickUp(n); });
     b.Op("Push_Item27Get", &I::Push_Item27Get);
     b.Op("ANaihuGet_ari", &I::ANaihuGet_ari).Op("NAIHUGET", &I::NAIHUGET);

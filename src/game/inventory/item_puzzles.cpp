@@ -1,7 +1,7 @@
 // The coin places (pictures only), the set places (two of them open lock 11) and the orb
 // that the winding key sets moving, through which item 11 is taken.
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string>
 #include <utility>
 
@@ -12,7 +12,10 @@
 namespace inventory {
 namespace {
 
-constexpr std::array<std::vector<hl::PictureRef> I::*, 3> kCoinPictures = {&I::Coin_Sp1, &I::Coin_Sp2, &I::Coin_Sp3};
+/// The coin places, each with its pictures by content.
+constexpr int kCoinPlaces = 3;
+constexpr std::vector<hl::PictureRef> I::* kCoinPictures[] = {&I::Coin_Sp1, &I::Coin_Sp2, &I::Coin_Sp3};
+static_assert(std::size(kCoinPictures) == kCoinPlaces);
 
 /// The coin code a selected slot lays down: slot 1 gives 1, slot 2 gives 2, slot 4 gives 3; 0: none.
 int CoinCode(int slot) { return slot == 1 ? 1 : slot == 2 ? 2 : slot == 4 ? 3 : 0; }
@@ -21,7 +24,7 @@ int CoinCode(int slot) { return slot == 1 ? 1 : slot == 2 ? 2 : slot == 4 ? 3 : 
 
 void RefreshPuzzlePlaces(I& im) {
     for (int k = 0; k < 6; ++k) Show(im.Set_Go[k], im.Set_In[k] != 0);
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < kCoinPlaces; ++k) {
         int32_t content = im.Coin_In[k];
         if (content >= 0 && content <= 3) ShowPicture(im.Coin_Go[k], (im.*kCoinPictures[k])[content]);
     }
@@ -33,15 +36,15 @@ void RefreshPuzzlePlaces(I& im) {
 }
 
 void DescribePuzzles(hl::TypeBuilder<I>& b) {
-    b.Field("Coin_Go", &I::Coin_Go).AtLeast(3);
-    for (int k = 0; k < 3; ++k) b.Field("Coin_Sp" + std::to_string(k + 1), kCoinPictures[k]).AtLeast(4);
+    b.Field("Coin_Go", &I::Coin_Go).AtLeast(kCoinPlaces);
+    for (int k = 0; k < kCoinPlaces; ++k) b.Field("Coin_Sp" + std::to_string(k + 1), kCoinPictures[k]).AtLeast(4);
     b.Field("Set_Go", &I::Set_Go).AtLeast(6);
     b.Field("Orb_Go", &I::Orb_Go).AtLeast(3);
     for (auto [name, field] : {std::pair{"OrbItem1", &I::OrbItem1}, {"OrbItem1Hiki", &I::OrbItem1Hiki},
                                {"OrbItem2", &I::OrbItem2}, {"OrbItem2Hiki", &I::OrbItem2Hiki},
                                {"OrbSurinuke_Go", &I::OrbSurinuke_Go}})
         b.Field(name, field).Required();
-    for (int k = 0; k < 3; ++k) b.Op("Push_Coin_" + std::to_string(k + 1), [k](I& im) { im.Coin_Change(k); });
+    for (int k = 0; k < kCoinPlaces; ++k) b.Op("Push_Coin_" + std::to_string(k + 1), [k](I& im) { im.Coin_Change(k); });
     for (int k = 0; k < 6; ++k) b.Op("ASet_" + std::to_string(k + 1), [k](I& im) { im.SET(k); });
     b.Op("ASet_Miss", &I::ASet_Miss);
     b.Op("AOrbMove_ari", &I::AOrbMove_ari).Op("ORB_1", &I::ORB_1).Op("ORB_2", &I::ORB_2);

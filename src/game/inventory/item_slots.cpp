@@ -25,7 +25,7 @@ struct SlotRow {
 };
 
 // clang-format off
-const std::array<SlotRow, 10> kSlots = {{
+const SlotRow kSlots[] = {
     {{[](I& m, const MoveManager&) { return m.key_In == 1; },
       [](I& m, const MoveManager&) { return m.key2_In == 1; },
       [](I& m, const MoveManager&) { return m.tama12_In == 1; }}, 1, &I::tama_In},
@@ -56,21 +56,17 @@ const std::array<SlotRow, 10> kSlots = {{
     {{[](I& m, const MoveManager&) { return m.Orb_In == 1; },
       [](I& m, const MoveManager& mm) { return AnySetPlaceHolds(m, 1) || mm.t11open == 1; },
       nullptr}, 0, nullptr},
-}};
+};
 // clang-format on
+static_assert(std::size(kSlots) == kSlotCount);
 
 /// Frame positions by selection; index 0 is "nothing selected", beside the slot rows.
-const std::array<hl::Vec3, 11> kFramePlaces = {{{300, -252, 0},
-                                                 {-143, -264, 0},
-                                                 {-72, -264, 0},
-                                                 {0, -264, 0},
-                                                 {72, -264, 0},
-                                                 {143, -264, 0},
-                                                 {-143, -339, 0},
-                                                 {-72, -339, 0},
-                                                 {0, -339, 0},
-                                                 {72, -339, 0},
-                                                 {143, -339, 0}}};
+constexpr hl::Vec3 kFramePlaces[] = {
+    {300, -252, 0},                                                                // nothing selected
+    {-143, -264, 0}, {-72, -264, 0}, {0, -264, 0}, {72, -264, 0}, {143, -264, 0},  // slots 1 to 5
+    {-143, -339, 0}, {-72, -339, 0}, {0, -339, 0}, {72, -339, 0}, {143, -339, 0},  // slots 6 to 10
+};
+static_assert(std::size(kFramePlaces) == kSlotCount + 1);
 
 bool Used(I& im, const MoveManager& mm, int slot, int stage) {
     UsedUp rule = kSlots[slot - 1].used[stage - 1];
@@ -81,7 +77,7 @@ bool Used(I& im, const MoveManager& mm, int slot, int stage) {
 
 void RefreshEraseOverlays(I& im) {
     const MoveManager& mm = im.Mover();
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= kSlotCount; ++s) {
         int32_t second = im.HaveItem(s + 10), third = im.HaveItem(s + 20);
         bool shown = (second == 0 && Used(im, mm, s, 1)) || (second == 1 && third == 0 && Used(im, mm, s, 2)) ||
                      (third == 1 && Used(im, mm, s, 3));
@@ -90,7 +86,7 @@ void RefreshEraseOverlays(I& im) {
 }
 
 void RefreshSlotIcons(I& im) {
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= kSlotCount; ++s) {
         const SlotRow& row = kSlots[s - 1];
         int stage = LatestStage(im, s);
         int picture = stage != 0 && stage == row.variantStage && im.*row.variantFlag == 1 ? 4 : stage;
@@ -99,13 +95,13 @@ void RefreshSlotIcons(I& im) {
 }
 
 void DescribeSlots(hl::TypeBuilder<I>& b) {
-    for (int s = 1; s <= 10; ++s) {
+    for (int s = 1; s <= kSlotCount; ++s) {
         b.Field("Item" + std::to_string(s) + "_Icon", kIcon[s - 1]).Required();
         b.Field("item" + std::to_string(s), kIconPictures[s - 1]).AtLeast(5);
         b.Op("PushItem" + std::to_string(s) + "sentaku", [s](I& im) { im.SelectSlot(s); });
     }
-    b.Field("Item_Kesi", &I::Item_Kesi).AtLeast(10);
-    b.Field("about_Item", &I::about_Item).AtLeast(41);
+    b.Field("Item_Kesi", &I::Item_Kesi).AtLeast(kSlotCount);
+    b.Field("about_Item", &I::about_Item).AtLeast(kCloseUpPictures);
     for (auto [name, field] : {std::pair{"Item_Flame", &I::Item_Flame}, {"Item_Panel", &I::Item_Panel},
                                {"About_Item", &I::About_Item}, {"About_Item_Modori", &I::About_Item_Modori}})
         b.Field(name, field).Required();
@@ -117,7 +113,7 @@ void DescribeSlots(hl::TypeBuilder<I>& b) {
 
 using namespace inventory;
 
-hl::GameObject* ItemManager::SlotIcon(int n) const { return n >= 1 && n <= 10 ? (this->*kIcon[n - 1]).get() : nullptr; }
+hl::GameObject* ItemManager::SlotIcon(int n) const { return n >= 1 && n <= kSlotCount ? (this->*kIcon[n - 1]).get() : nullptr; }
 
 bool ItemManager::SlotShowsItem(int n) const {
     hl::GameObject* icon = SlotIcon(n);
@@ -131,7 +127,7 @@ void ItemManager::SelectSlot(int n) {
 
 void ItemManager::Flame_Display() {
     // The frame only shows the selection, so it reads the field itself.
-    if (item_Flame_Set < 0 || item_Flame_Set > 10) return;
+    if (item_Flame_Set < 0 || item_Flame_Set > kSlotCount) return;
     Item_Flame->SetLocalPosition(kFramePlaces[item_Flame_Set]);
 }
 

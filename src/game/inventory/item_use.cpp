@@ -31,7 +31,7 @@ struct UseRow {
 constexpr Guard None{nullptr, 0};
 
 // clang-format off
-const std::array<UseRow, 25> kUses = {{
+const UseRow kUses[] = {
     {"AKey_ari", 1, {{{F<&I::key_In>, 0}, None}}, F<&I::key_In>, 1, {&I::unlock, nullptr}, false, -1, nullptr, nullptr},
     {"AKey2_ari", 1, {{{F<&I::key2_In>, 0}, {F<&I::haveItem11>, 1}}}, F<&I::key2_In>, 1, {&I::unlock, nullptr}, false, -1, nullptr, nullptr},
     {"AKesi_ari", 4, {{{F<&I::tama2_In>, 0}, None}}, F<&I::tama2_In>, 1, {&I::yogore_Oto, nullptr}, false, -1, nullptr, nullptr},
@@ -57,7 +57,7 @@ const std::array<UseRow, 25> kUses = {{
     {"ACakei", 3, {{{F<&I::tama13_In>, 0}, {F<&I::haveItem23>, 1}}}, F<&I::tama13_In>, 1, {&I::push1, nullptr}, false, -1, nullptr, nullptr},
     {"ANezi", 2, {{{F<&I::nezi_In>, 0}, {F<&I::tama12_In>, 1}}}, F<&I::nezi_In>, 1, {&I::push1, nullptr}, false, -1, nullptr, nullptr},
     {"ANezi2", 2, {{{F<&I::nezi2_In>, 0}, {F<&I::tama12_In>, 1}}}, F<&I::nezi2_In>, 1, {&I::push1, nullptr}, false, -1, nullptr, nullptr},
-}};
+};
 // clang-format on
 
 bool Holds(I& im, const UseRow& row) {

@@ -15,7 +15,7 @@ struct StateRow {
 
 
 // clang-format off
-const std::array<StateRow, 35> kStates = {{
+const StateRow kStates[] = {
     {{O<&I::Rakugaki_Go>}, {F<&I::rakugaki_In>}},
     {{O<&I::Key2_Go>}, {F<&I::key2_In>}},
     {{O<&I::Totte_Go>, O<&I::TotteHiki_Go>}, {F<&I::totte_In>}},
@@ -51,7 +51,7 @@ const std::array<StateRow, 35> kStates = {{
     {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>}, {F<&I::fire2_In>}},
     {{&Entry<&I::Kori_Go, 0>, &Entry<&I::Kori_Go, 1>}, {F<&I::Kori_in>}},
     {{&Entry<&I::Kori_Go, 2>}, {F<&I::Kori_in>, F<&I::tama14_In>}},
-}};
+};
 // clang-format on
 
 }  // namespace

@@ -35,14 +35,14 @@ struct ButtonPassManager::CodePanel {
     static const std::array<CodePanel, 3> kAll;
 };
 
-const std::array<B::CodePanel, 3> B::CodePanel::kAll = {{
+const std::array<B::CodePanel, 3> B::CodePanel::kAll = std::to_array<B::CodePanel>({
     {&B::Button1_Go, "Button1_Go", &B::Button1_Sp, "Button1_Sp", 2, {"AButton1_1", "AButtonPass1_2", nullptr}, "Button1_MODORU", &B::push1,
      kButton1Code},
     {&B::Button2_Go, "Button2_Go", &B::Button2_Sp, "Button2_Sp", 2, {"ButtonPass2_1", "ButtonPass2_2", nullptr}, "Button2_MODORU", &B::Ki_Oto,
      kButton2Code},
     {&B::Button3_Go, "Button3_Go", &B::Button3_Sp, "Button3_Sp", 3, {"AButtonPass3_1", "AButtonPass3_2", "AButtonPass3_3"}, "ButtonPass3_MODORU",
      &B::Ki_Oto, kButton3Code},
-}};
+});
 
 void ButtonPassManager::DescribeCodePanels(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const CodePanel& panel : CodePanel::kAll) {

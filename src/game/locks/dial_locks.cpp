@@ -14,7 +14,7 @@ using B = ButtonPassManager;
 // the digits 0 to 9; colour dial 1 red, green, blue, yellow; colour dial 2 white, green,
 // red, gold. The dials still without art (picture dials 3 to 5, colour dial 3) turn the
 // interim pips pictures, whose roles are their two-digit numbers.
-const std::array<B::DialLock, 8> B::DialLock::kAll = {{
+const std::array<B::DialLock, 8> B::DialLock::kAll = std::to_array<B::DialLock>({
     {&B::Change1_Go, "Change1_Go", {&B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp},
      {"Change1_Sp", "Change1_Sp", "Change1_Sp", "Change1_Sp"}, 4, 4, {"star", "stocking", "tree", "bell"},
      &MoveManager::t1open, &B::push2, {"APush_Change1_1", "APush_Change1_2", "APush_Change1_3", "APush_Change1_4"},
@@ -47,7 +47,7 @@ const std::array<B::DialLock, 8> B::DialLock::kAll = {{
      {"Iroiro3_1_Sp", "Iroiro3_2_Sp", "Iroiro3_3_Sp", "Iroiro3_4_Sp"}, 4, 6, {"03", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Iroiro3_1", "Push_Iroiro3_2", "Push_Iroiro3_3", "Push_Iroiro3_4"},
      nullptr, "Iroiro3_CHECK"},
-}};
+});
 
 void ButtonPassManager::DescribeDials(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const DialLock& lock : DialLock::kAll) {

@@ -8,7 +8,7 @@
 
 using B = ButtonPassManager;
 
-const std::array<B::LampPanel, 3> B::LampPanel::kToggle = {{
+const std::array<B::LampPanel, 3> B::LampPanel::kToggle = std::to_array<B::LampPanel>({
     {&B::Tentou1_In, "Tentou1_In", &B::Tentou1_Go, "Tentou1_Go", 5, {0, 1, 1, 1, 0, 0}, &MoveManager::t7open, &B::push2,
      {"APush_Tentou1_1", "APush_Tentou1_2", "APush_Tentou1_3", "APush_Tentou1_4", "APush_Tentou1_5", nullptr},
      &B::Tentou1_Change},
@@ -19,19 +19,25 @@ const std::array<B::LampPanel, 3> B::LampPanel::kToggle = {{
     {&B::Tentou4_In, "Tentou4_In", &B::Tentou4_Go, "Tentou4_Go", 6, {0, 1, 1, 1, 1, 1}, &MoveManager::t1open, &B::push2,
      {"Push_Tentou4_1", "Push_Tentou4_2", "Push_Tentou4_3", "Push_Tentou4_4", "Push_Tentou4_5", "Push_Tentou4_6"},
      &B::Tentou4_Change},
-}};
+});
 
 namespace {
 
 constexpr std::array kCakeTaps = {"APush_Tentou2_1", "APush_Tentou2_2", "APush_Tentou2_3", "APush_Tentou2_4"};
 constexpr std::array kCakeOrder = {0, 3, 2, 1};
 constexpr double kCakeMissDelay = 0.2;
+static_assert(B::kCakeSolved == static_cast<int32_t>(kCakeOrder.size()), "the code counts the lamps lit in order");
+
+// The lamps' taps in the order that solves the box.
+constexpr std::array<const char*, B::kCakeSolved> CakeAnswerTaps() {
+    std::array<const char*, B::kCakeSolved> taps{};
+    for (size_t i = 0; i < taps.size(); ++i) taps[i] = kCakeTaps[static_cast<size_t>(kCakeOrder[i])];
+    return taps;
+}
 
 }  // namespace
 
-static_assert(B::kCakeSolved == static_cast<int32_t>(kCakeOrder.size()), "the code counts the lamps lit in order");
-const std::array<const char*, B::kCakeSolved> B::kCakeAnswerTaps = {kCakeTaps[kCakeOrder[0]], kCakeTaps[kCakeOrder[1]],
-                                                       kCakeTaps[kCakeOrder[2]], kCakeTaps[kCakeOrder[3]]};
+const std::array<const char*, B::kCakeSolved> B::kCakeAnswerTaps = CakeAnswerTaps();
 
 void ButtonPassManager::DescribeLamps(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const LampPanel& panel : LampPanel::kToggle) {

@@ -35,7 +35,7 @@ struct Opening {
 
 constexpr double kDisplayDelay = 0.18;
 
-const std::array<Opening, 12> kOpenings = {{
+const Opening kOpenings[] = {
     {"AButton_Pass_Open1", 1, nullptr, &MoveManager::t1open, {}, "PREZENTPASSOPEN", nullptr},
     {"AButton_Pass_Open2", 5, nullptr, &MoveManager::t2open, {&ItemIs1<&ItemManager::tama2_In>}, "NIDANSITAOPEN",
      &MoveManager::Ki_Oto},
@@ -56,7 +56,7 @@ const std::array<Opening, 12> kOpenings = {{
     {"AButton_Pass_Open11", std::nullopt, &SetPlacesFilled, &MoveManager::t11open,
      {&ItemIs1<&ItemManager::tama11_In>}, "ORBPASSOPEN", nullptr},
     {"AButton_Pass_Open12", 1, nullptr, &MoveManager::t12open, {}, "RISUPASSOPEN", &MoveManager::Tana_Oto},
-}};
+};
 
 void Open(MoveManager& m, const Opening& o) {
     auto& bp = *m.conect3->GetComponent<ButtonPassManager>();

@@ -33,7 +33,7 @@ struct ButtonPassManager::PressPanel {
     static const std::array<PressPanel, 4> kAll;
 };
 
-const std::array<B::PressPanel, 4> B::PressPanel::kAll = {{
+const std::array<B::PressPanel, 4> B::PressPanel::kAll = std::to_array<B::PressPanel>({
     {&B::Tika1_Go, "Tika1_Go", 3, {"APush_Tika1_1", "APush_Tika1_2", "APush_Tika1_3", nullptr, nullptr, nullptr},
      &B::Tika1_Change, "TIKA1_MODORU", &MoveManager::t2open, &B::Suzu_Oto, kTika1Code},
     {&B::Tika2_Go, "Tika2_Go", 6, {"Push_Tika2_1", "Push_Tika2_2", "Push_Tika2_3", "Push_Tika2_4", "Push_Tika2_5", "Push_Tika2_6"},
@@ -42,7 +42,7 @@ const std::array<B::PressPanel, 4> B::PressPanel::kAll = {{
      &B::Tika3_Change, "TIKA3_MODORU", &MoveManager::t1open, &B::push2, kClearCode},
     {&B::Tika4_Go, "Tika4_Go", 6, {"Push_Tika4_1", "Push_Tika4_2", "Push_Tika4_3", "Push_Tika4_4", "Push_Tika4_5", "Push_Tika4_6"},
      &B::Tika4_Change, "TIKA4_MODORU", &MoveManager::t1open, &B::push2, kClearCode},
-}};
+});
 
 void ButtonPassManager::DescribePressPanels(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const PressPanel& panel : PressPanel::kAll) {

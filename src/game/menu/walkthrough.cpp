@@ -1,9 +1,10 @@
 // The walkthrough: 26 pages, unlocked for the game scene by choosing a rewarded ad (or by
-// the ad failing). The unlock mark is AdmobReward's; the page index lives here.
+// the ad failing). The unlock mark is the rewarded ad's (WalkthroughUnlock); the page
+// index lives here.
 #include <algorithm>
 
-#include "ads/admob_reward.h"
 #include "game/menu/menu_parts.h"
+#include "game/menu/walkthrough_unlock.h"
 #include "game/navigation/move_manager.h"
 #include "game/transitions/shown_picture.h"
 
@@ -11,7 +12,7 @@ namespace {
 
 constexpr int kLastPage = 25;
 
-AdmobReward& Reward(MoveManager& m) { return *m.conect4->GetComponent<AdmobReward>(); }
+WalkthroughUnlock& Reward(MoveManager& m) { return *m.conect4->GetComponent<WalkthroughUnlock>(); }
 
 void Open(MoveManager& m) {
     m.Kouryaku_Go->SetActive(true);
@@ -19,7 +20,7 @@ void Open(MoveManager& m) {
 }
 
 void Check(MoveManager& m) {
-    const AdmobReward& reward = Reward(m);
+    const WalkthroughUnlock& reward = Reward(m);
     if (reward.Kouryaku_In == 1 || reward.LoadMiss == 1)
         Open(m);
     else

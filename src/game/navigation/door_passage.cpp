@@ -1,5 +1,3 @@
-#include <array>
-
 #include "game/navigation/move_manager.h"
 #include "game/navigation/navigation_parts.h"
 #include "game/transitions/shown_picture.h"
@@ -12,12 +10,12 @@ struct DoorStep {
     int picture;
     const char* next;  // null: the door is fully open
 };
-constexpr std::array<DoorStep, 4> kDoorSteps{{
+constexpr DoorStep kDoorSteps[] = {
     {"MOVE_2", 2, "MOVE_3"},
     {"MOVE_3", 3, "MOVE_4"},
     {"MOVE_4", 4, "MOVE_5"},
     {"MOVE_5", 5, nullptr},
-}};
+};
 
 constexpr double kFirstStepDelay = 0.18;
 constexpr double kStepDelay = 0.2;

@@ -14,7 +14,7 @@ struct PlainHotspot {
     const char* name;
     std::string_view view;
 };
-constexpr std::array<PlainHotspot, 44> kPlainHotspots{{
+constexpr PlainHotspot kPlainHotspots[] = {
     {"APrezentpassup", "PREZENTPASSUP"}, {"ADanro", "DANRO"},
     {"ABook", "BOOK"},                   {"ABookup1", "BOOKUP1"},
     {"ABookup2", "BOOKUP2"},             {"ANidan", "NIDAN"},
@@ -37,7 +37,7 @@ constexpr std::array<PlainHotspot, 44> kPlainHotspots{{
     {"AAACakepassup", "CAKEPASSUP"},     {"AAArisu", "RISU"},
     {"AAATou", "TOU"},                   {"AAATouup", "TOUUP"},
     {"AAATobira2", "TOBIRA2"},           {"AAAAPhoto", "PHOTO"},
-}};
+};
 
 // Hotspots that open their view only while a flag has a given value; otherwise they
 // re-show the current view.
@@ -47,7 +47,7 @@ struct FlagHotspot {
     int32_t wanted;
     std::string_view view;
 };
-constexpr std::array<FlagHotspot, 17> kFlagHotspots{{
+constexpr FlagHotspot kFlagHotspots[] = {
     {"ASofa1", &M::ue_In, 0, "SOFA1"},           {"ASofa2", &M::ue_In, 0, "SOFA2"},
     {"APrezent1", &M::ue_In, 0, "PREZENT1"},     {"APrezent2", &M::ue_In, 0, "PREZENT2"},
     {"APrezent3", &M::ue_In, 0, "PREZENT3"},     {"APrezent4", &M::ue_In, 0, "PREZENT4"},
@@ -57,7 +57,7 @@ constexpr std::array<FlagHotspot, 17> kFlagHotspots{{
     {"ASofasita2", &M::soto_In, 0, "SOFASITA2"}, {"ATukue", &M::soto_In, 0, "TUKUE"},
     {"ACap", &M::soto_In, 0, "CAP"},             {"ATawa", &M::soto_In, 0, "TAWA"},
     {"AAAAPlant", &M::soto_In, 0, "PLANT"},
-}};
+};
 
 // Lock close-ups: the lock's flag picks the open view (with its sound) or the locked one.
 // A guard, where there is one, must be 0 or the tap does nothing at all.
@@ -69,7 +69,7 @@ struct LockHotspot {
     hl::SoundRef M::*openSound;  // null: silent
     std::string_view lockedView;
 };
-constexpr std::array<LockHotspot, 12> kLockHotspots{{
+constexpr LockHotspot kLockHotspots[] = {
     {"APrezentpass", nullptr, &M::t1open, "PREZENTPASSOPEN", nullptr, "PREZENTPASS"},
     {"ANidanSita", nullptr, &M::t2open, "NIDANSITAOPEN", &M::Ki_Oto, "NIDANSITAPASS"},
     {"ACappass", &M::soto_In, &M::t3open, "CAPPASSOPEN", nullptr, "CAPPASS"},
@@ -82,7 +82,7 @@ constexpr std::array<LockHotspot, 12> kLockHotspots{{
     {"AAACakepass", nullptr, &M::t10open, "CAKEPASSOPEN", nullptr, "CAKEPASS"},
     {"AAAOrbpass", nullptr, &M::t11open, "ORBPASSOPEN", nullptr, "ORBPASS"},
     {"AAARisupass", &M::ue_In, &M::t12open, "RISUPASSOPEN", &M::Tana_Oto, "RISUPASS"},
-}};
+};
 
 const ItemManager& Items(const M& m) { return *m.conect2->GetComponent<ItemManager>(); }
 
@@ -94,7 +94,7 @@ struct SoundHotspot {
     std::string_view view;
     std::array<hl::SoundRef M::*, 2> sounds;  // played in order; null entries are skipped
 };
-const std::array<SoundHotspot, 7> kSoundHotspots{{
+const SoundHotspot kSoundHotspots[] = {
     {"AAHandle1", [](const M& m) { return m.Handle_In == 0; }, "HANDLE1", {}},
     {"ABookopen", [](const M& m) { return Items(m).key_In == 1; }, "BOOKOPEN", {&M::Kami_Oto}},
     {"AASouti3", [](const M& m) { return Items(m).haveItem20 == 0; }, "SOUTI3", {}},
@@ -102,7 +102,7 @@ const std::array<SoundHotspot, 7> kSoundHotspots{{
     {"AAAHouseopen", nullptr, "HOUSEOPEN", {&M::Ki_Oto}},
     {"AAASouti3", nullptr, "SOUTI3OPEN", {&M::tetugousi_Oto}},
     {"AAAPreOPEN2", nullptr, "PREOPEN2", {&M::Ki_Oto}},
-}};
+};
 
 // Hotspots that move through the first frame strip; its middle frame picks the view.
 struct TransitionHotspot {
@@ -111,11 +111,11 @@ struct TransitionHotspot {
     bool soundFirst;       // the sound before the strip starts, or after
     int32_t M::*reached;   // set to 1 by the tap; null: none
 };
-constexpr std::array<TransitionHotspot, 3> kTransitionHotspots{{
+constexpr TransitionHotspot kTransitionHotspots[] = {
     {"AAUe", &M::Kaidan_Oto, true, &M::ue_In},
     {"AAATouue", &M::Kaidan_Oto, false, nullptr},
     {"AAABeranda", &M::tetugousi_Oto, true, &M::soto_In},
-}};
+};
 
 }  // namespace
 

@@ -1,8 +1,8 @@
 #include "game/navigation/move_manager.h"
 
-#include "ads/admob_reward.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
+#include "game/menu/walkthrough_unlock.h"
 
 MoveManager::MoveManager()
     : Kouryaku_Sp(40), DoorMove_Sp(6), Fade_Sp(14), Fade2_Sp(14), Book1_Sp(10), Handle1_Sp(12), Handle2_Sp(12),
@@ -64,7 +64,7 @@ void MoveManager::Describe(hl::TypeBuilder<MoveManager>& b) {
                                {"Hineri_Oto", &M::Hineri_Oto}})
         b.Field(name, field);
 
-    b.Finds<ItemManager>().Finds<ButtonPassManager>().Finds<AdmobReward>();
+    b.Finds<ItemManager>().Finds<ButtonPassManager>().Finds<WalkthroughUnlock>();
     b.NeedsSoundPlayer();
     b.Op("Display", &M::Display).Op("All", &M::All);
 

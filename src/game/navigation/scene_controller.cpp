@@ -1,14 +1,14 @@
 #include <algorithm>
-#include <array>
+#include <iterator>
 #include <string_view>
 
 #include "game/inventory/item_manager.h"
 #include "game/menu/menu_parts.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/navigation_parts.h"
 #include "game/navigation/view_board.h"
 #include "platform/core/world.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -23,13 +23,13 @@ struct HearthOverlay {
     hl::ObjectRef M::*overlay;
     std::string_view view;
 };
-constexpr std::array<HearthOverlay, 3> kHearthOverlays{{
+constexpr HearthOverlay kHearthOverlays[] = {
     {&M::PIrori1_Go, "DANRO"},
     {&M::PIrori2_Go, "MAE"},
     {&M::PIrori3_Go, "CAP"},
-}};
+};
 
-constexpr std::array<std::string_view, 5> kSnowViews{"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
+constexpr std::string_view kSnowViews[] = {"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
 
 bool Shows(const hl::ObjectRef& holder, hl::PictureRef picture) {
     return holder->image && holder->image->picture == picture;
@@ -43,7 +43,7 @@ void ShowView(MoveManager& m, std::string_view view) {
 }
 
 void MoveManager::OnStart() {
-    progress::RestoreMoveManager(world().Store(), *this);
+    progress::Restore(world().Store(), MoveKeys(), *this);
     RestoreMusicSetting(*this);
     audio = gameObject().GetSoundPlayer();
     conect2 = world().Find("ItemManager");
@@ -58,9 +58,9 @@ void MoveManager::OnTick() {
     PMove_Go->SetLocalPosition(kParked);
     for (const HearthOverlay& h : kHearthOverlays)
         (this->*h.overlay)->SetLocalPosition(wallNo == h.view && items.water2_In == 0 ? kOverView : kParked);
-    bool snow = std::find(kSnowViews.begin(), kSnowViews.end(), wallNo) != kSnowViews.end();
+    bool snow = std::ranges::find(kSnowViews, wallNo) != std::end(kSnowViews);
     PYuki_Go->SetLocalPosition(snow ? kOverView : kParked);
-    progress::SaveMoveManager(world().Store(), *this);
+    progress::Save(world().Store(), MoveKeys(), *this);
     LeftRightBack->SetLocalPosition(kLeftRightBackPlace);
     if (BGMOFF_In == 1) BGM->SetActive(false);
     if (BGMOFF_In == 0) BGM->SetActive(true);
@@ -77,7 +77,7 @@ void MoveManager::Display() {
 }
 
 void MoveManager::All() {
-    for (const auto& key : progress::MoveKeys()) key.In(*this) = 0;
+    for (const auto& key : MoveKeys()) key.In(*this) = 0;
 }
 
 void DescribeNavigation(hl::TypeBuilder<MoveManager>& b) {

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <array>
 #include <string_view>
 #include <vector>
@@ -20,7 +21,7 @@ struct FrameStrip {
     bool picksView;  // the first strip rewrites `wallNo` at its middle frame
 };
 
-const std::array<FrameStrip, 2> kStrips{{
+constexpr FrameStrip kStrips[] = {
     {{"AAAFADE_0", "FADE_1",  "FADE_2",  "FADE_3",  "FADE_4",  "FADE_5",  "FADE_6",  "FADE_7",  "FADE_8",
       "FADE_9",    "FADE_10", "FADE_11", "FADE_12", "FADE_13", "FADE_14", "FADE_15", "FADE_16", "FADE_17",
       "FADE_18",   "FADE_19", "FADE_20", "FADE_21", "FADE_22", "FADE_23", "FADE_24", "FADE_25", "FADE_26"},
@@ -29,17 +30,21 @@ const std::array<FrameStrip, 2> kStrips{{
       "FADE2_9",    "FADE2_10", "FADE2_11", "FADE2_12", "FADE2_13", "FADE2_14", "FADE2_15", "FADE2_16", "FADE2_17",
       "FADE2_18",   "FADE2_19", "FADE2_20", "FADE2_21", "FADE2_22", "FADE2_23", "FADE2_24", "FADE2_25", "FADE2_26"},
      &M::Fade2_Go, &M::Fade2_Sp, false},
-}};
+};
+// A strip written a step short would leave its last step unnamed.
+static_assert(std::ranges::all_of(kStrips, [](const FrameStrip& strip) {
+    return std::ranges::none_of(strip.steps, [](const char* step) { return step == nullptr; });
+}));
 
 // Where the first strip leads from the view it was started in; other views stay.
 struct StripMove {
     std::string_view from, to;
     bool stairs;  // leaving the chimney plays the stair sound
 };
-constexpr std::array<StripMove, 8> kStripMoves{{
+constexpr StripMove kStripMoves[] = {
     {"BERANDA", "MAE", false}, {"UE", "DANRO", false},      {"DANRO", "UE", false},   {"ENTOTU", "DANRO", true},
     {"HANDLEPASS", "BERANDA", false}, {"TOU", "TOUUE", false}, {"TOUUE", "TOU", false}, {"TOBIRA1", "BERANDA", false},
-}};
+};
 
 void PickView(M& m) {
     for (const StripMove& move : kStripMoves) {

@@ -1,38 +1,26 @@
 #include "platform/core/back_key.h"
 
-#include <functional>
 #include <set>
 
-#include "platform/core/layout.h"
+#include "platform/core/component_lookup.h"
+#include "platform/core/reach.h"
 #include "platform/core/world.h"
 
 namespace hl {
 namespace {
 
-const Rect kCanvas{0, 0, kCanvasWidth, kCanvasHeight};
-
-// The part of `item` a player sees; empty when it is off screen.
-Rect OnScreen(const LayoutItem& item) { return item.Visible().Intersect(kCanvas); }
-
 // Every control some BackKey component of the scene lists.
 std::set<const GameObject*> CloseControls(const World& world) {
     std::set<const GameObject*> out;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& g) {
-        for (const auto& c : g.Components())
-            if (auto* key = dynamic_cast<const BackKey*>(c.get()))
-                for (const ObjectRef& r : key->closes) out.insert(r.get());
-        for (const auto& child : g.Children()) walk(*child);
-    };
-    for (const auto& r : world.Roots()) walk(*r);
+    for (const BackKey* key : FindComponents<BackKey>(world))
+        for (const ObjectRef& r : key->closes) out.insert(r.get());
     out.erase(nullptr);
     return out;
 }
 
-// Taps the centre of what the player sees of `item`, if a finger there would reach it.
-void TapIfReachable(World& world, const LayoutItem& item) {
-    Rect spot = OnScreen(item);
-    if (spot.Empty() || world.HitTest({spot.cx, spot.cy}).object != item.object) return;
-    world.QueueTap({spot.cx, spot.cy});
+// Taps `item` where a finger would, if a finger can reach it.
+void TapIfReachable(World& world, const std::vector<LayoutItem>& items, const LayoutItem& item) {
+    if (Reach reach = ReachOf(world, items, item); reach.Reached()) world.QueueTap(reach.point);
 }
 
 }  // namespace
@@ -46,14 +34,14 @@ void PressBackKey(World& world) {
     auto items = world.Layout();
     auto closes = CloseControls(world);
     for (auto it = items.rbegin(); it != items.rend(); ++it) {
-        if (!closes.count(it->object) || OnScreen(*it).Empty()) continue;
+        if (!closes.count(it->object) || TouchArea(*it).Empty()) continue;
         // Something is open: the key closes it or, while its close is covered, does nothing.
-        TapIfReachable(world, *it);
+        TapIfReachable(world, items, *it);
         return;
     }
     if (world.BackControl().empty()) return;
     for (const auto& item : items)
-        if (item.object->Name() == world.BackControl()) return TapIfReachable(world, item);
+        if (item.object->Name() == world.BackControl()) return TapIfReachable(world, items, item);
 }
 
 }  // namespace hl

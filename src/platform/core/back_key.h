@@ -2,9 +2,8 @@
 // Escape and the Android back key. They close the topmost thing that can be closed: an
 // overlay's (an ad's close control), else the topmost shown control among those a
 // scene lists in a BackKey component (a page's close, a panel's "no"), else they tap
-// the scene's back control. A key press acts only as a finger could: the control must be
-// on screen and the hit test at its centre must reach it, so nothing hidden or covered
-// is ever tapped.
+// the scene's back control. A key press acts only as a finger could (platform/core/reach.h),
+// so nothing hidden, off screen or covered is ever tapped.
 #include <vector>
 
 #include "platform/core/component.h"

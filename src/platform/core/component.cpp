@@ -91,6 +91,7 @@ bool Component::Call(std::string_view op) {
         world().ProgrammingError("call of unknown operation \"" + std::string(op) + "\" on " + type_->name);
         return false;
     }
+    World::AtWork atWork(world());
     type_->operations[static_cast<size_t>(index)].run(*this);
     return true;
 }

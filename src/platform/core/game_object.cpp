@@ -1,9 +1,5 @@
 #include "platform/core/game_object.h"
 
-#include <cassert>
-#include <cstdio>
-#include <cstdlib>
-
 #include "platform/core/component.h"
 #include "platform/core/world.h"
 
@@ -99,14 +95,10 @@ void GameObject::AttachTo(World* world) {
     for (auto& c : children_) c->AttachTo(world);
 }
 
+// Scene files are checked at load, so a dead link followed is a programming error.
 GameObject* ObjectRef::operator->() const {
-    GameObject* o = get();
-    if (!o) {
-        // Scene files are checked at load, so this is a programming error: fail loudly.
-        std::fputs("CORE: a link to a scene object that no longer exists was followed\n", stderr);
-        std::abort();
-    }
-    return o;
+    if (GameObject* o = get()) return o;
+    return &World::FollowDeadLink();
 }
 
 }  // namespace hl

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/font_roles.h"
 #include "platform/core/geometry.h"
 #include "platform/core/picture.h"
 #include "platform/core/sound.h"
@@ -42,7 +43,7 @@ struct TapControl {
 
 struct TextElement {
     std::string text;
-    std::string font = "plain";  ///< font role: "plain", "festive" or "symbol"
+    std::string font{kPlainFont};  ///< font role, one of the game's (font_roles.h)
     float size = 28;
     Color color;
     std::string align = "center";  ///< "left", "center" or "right" within the object's rect

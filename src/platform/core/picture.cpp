@@ -31,6 +31,7 @@ std::optional<Vec2> PngSize(std::string_view bytes) {
 struct Composer {
     const std::string& path;
     std::string* error;
+    const PictureLibrary& library;
 
     bool Fail(const YAML::Mark& mark, const std::string& message) const {
         if (error) *error = path + ":" + std::to_string(mark.line + 1) + ":" + std::to_string(mark.column + 1) + ": " + message;
@@ -61,6 +62,11 @@ struct Composer {
         }
         return Fail(n.Mark(), what + " \"" + out + "\" must be one of " + names);
     }
+    bool Font(const YAML::Node& n, std::string& out) const {
+        if (!Text(n, "font", out)) return false;
+        std::string problem = library.FontProblem(out);
+        return problem.empty() || Fail(n.Mark(), problem);
+    }
     bool Line(const YAML::Node& l, PictureTextLine& line) const {
         if (!l.IsMap()) return Fail(l.Mark(), "a line is a map of text, font, size, color, x, y, width, align");
         for (const auto& kv : l) {
@@ -68,7 +74,7 @@ struct Composer {
             const YAML::Node& v = kv.second;
             bool ok = true;
             if (key == "text") ok = Text(v, "text", line.text);
-            else if (key == "font") ok = OneOf(v, "font", {"plain", "festive", "symbol"}, line.font);
+            else if (key == "font") ok = Font(v, line.font);
             else if (key == "align") ok = OneOf(v, "align", {"left", "center", "right"}, line.align);
             else if (key == "size") ok = Number(v, "size", 1, 512, line.size);
             else if (key == "x") ok = Number(v, "x", -kMaxExtent, kMaxExtent, line.x);
@@ -174,13 +180,26 @@ PictureRef PictureLibrary::Get(const std::string& path, std::string* error) {
             if (error) *error = "composed picture " + path + ": " + why;
             return nullptr;
         }
-        if (!Composer{path, error}.Compose(text, *pic)) return nullptr;
+        if (!Composer{path, error, *this}.Compose(text, *pic)) return nullptr;
     }
     auto size = ImageSize(root_, pic->base, error);
     if (!size) return nullptr;
     pic->width = size->x;
     pic->height = size->y;
     return pictures_.emplace(path, std::move(pic)).first->second.get();
+}
+
+void PictureLibrary::SetFontRoles(std::vector<std::string> roles) {
+    fontRoles_ = roles.empty() ? std::vector<std::string>{std::string(kPlainFont)} : std::move(roles);
+}
+
+std::string PictureLibrary::FontProblem(std::string_view role) const {
+    std::string names;
+    for (const std::string& known : fontRoles_) {
+        if (role == known) return "";
+        names += (names.empty() ? "" : ", ") + known;
+    }
+    return "font \"" + std::string(role) + "\" must be one of " + names;
 }
 
 std::vector<PictureRef> PictureLibrary::All() const {

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/font_roles.h"
 #include "platform/core/geometry.h"
 
 namespace hl {
@@ -15,7 +16,7 @@ namespace hl {
 /// One line of text laid over a composed picture's base.
 struct PictureTextLine {
     std::string text;
-    std::string font = "plain";  ///< font role: "plain", "festive" or "symbol"
+    std::string font{kPlainFont};  ///< font role, one of the game's (font_roles.h)
     float size = 28;             ///< in the picture's own units
     Color color{0.1f, 0.08f, 0.06f, 1};
     float x = 0, y = 0;          ///< top-left corner of the line's box, in picture units (y down)
@@ -47,8 +48,16 @@ public:
     /// Every picture handed out so far, in path order.
     std::vector<PictureRef> All() const;
 
+    /// The font roles text may name, in pictures and (asked by the scene load) in scene
+    /// texts: the game's table (FontSet::Names). kPlainFont alone until set, or when set
+    /// to none.
+    void SetFontRoles(std::vector<std::string> roles);
+    /// Empty when `role` is one of them, else the fault: font "x" must be one of plain, ...
+    std::string FontProblem(std::string_view role) const;
+
 private:
     std::string root_;
+    std::vector<std::string> fontRoles_{std::string(kPlainFont)};
     std::map<std::string, std::unique_ptr<Picture>> pictures_;
 };
 

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace hl {
 namespace {
@@ -59,6 +60,7 @@ void World::SwitchScene(SceneContents contents) {
 }
 
 void World::Adopt(SceneContents contents) {
+    AtWork atWork(*this);
     TreeChanged();
     std::erase_if(roots_, [](const auto& r) { return !r->KeptAcrossScenes(); });
     taps_.clear();
@@ -144,6 +146,7 @@ void World::Post(std::function<void()> fn) {
 }
 
 void World::RunFrame() {
+    AtWork atWork(*this);
     frameSeconds_ = services_.clock ? services_.clock->NextFrameSeconds() : 1.0 / 60.0;
     now_ += frameSeconds_;
     ++frames_;
@@ -256,7 +259,7 @@ void World::RunTap(Vec2 p) {
     for (const auto& binding : hit.object->control->bindings) {
         auto target = binding.target.lock();
         if (!target) {
-            Log().Line("CORE", "tap on \"" + hit.object->Name() + "\": its component no longer exists");
+            ProgrammingError("tap on \"" + hit.object->Name() + "\": its component no longer exists");
             continue;
         }
         target->Type().operations[static_cast<size_t>(binding.operation)].run(*target);
@@ -313,6 +316,42 @@ double World::SecondsToNextCall() const {
 void World::ProgrammingError(const std::string& text) {
     if (services_.log) Log().Line("CORE", text);
     if (strictErrors) throw std::logic_error(text);
+}
+
+namespace {
+
+// The world whose frame, scene load or operation call runs on this thread.
+thread_local World* worldAtWork = nullptr;
+
+GameObject& ResetStandIn() {
+    thread_local const std::shared_ptr<GameObject> standIn = std::make_shared<GameObject>("(dead link)");
+    GameObject& s = *standIn;
+    s.SetActive(false);
+    s.SetLocalPosition({});
+    s.scale = 1;
+    s.size.reset();
+    s.image = ImageElement{};
+    s.control.emplace().enabled = false;
+    s.text = TextElement{};
+    s.hasSoundPlayer = false;
+    s.music = nullptr;
+    s.clipsChildren = false;
+    return s;
+}
+
+}  // namespace
+
+World::AtWork::AtWork(World& world) : previous_(std::exchange(worldAtWork, &world)) {}
+
+World::AtWork::~AtWork() { worldAtWork = previous_; }
+
+GameObject& World::FollowDeadLink() {
+    static constexpr const char* kText = "a link to a scene object that no longer exists was followed";
+    if (worldAtWork)
+        worldAtWork->ProgrammingError(kText);
+    else
+        ReportProgrammingError("CORE", kText);
+    return ResetStandIn();
 }
 
 }  // namespace hl

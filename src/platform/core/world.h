@@ -12,14 +12,15 @@
 #include "platform/core/browser.h"
 #include "platform/core/clock.h"
 #include "platform/core/component.h"
+#include "platform/core/errors.h"
 #include "platform/core/game_object.h"
 #include "platform/core/layout.h"
 #include "platform/core/log.h"
 #include "platform/core/overlay.h"
 #include "platform/core/picture.h"
+#include "platform/core/prefs.h"
 #include "platform/core/scheduler.h"
 #include "platform/core/sound.h"
-#include "platform/store/pref_store.h"
 
 namespace hl {
 
@@ -142,14 +143,30 @@ public:
     Scheduler& Calls() { return calls_; }
 
     /// A programming error (an unknown operation name, a dead link followed): always
-    /// logged; with strict errors on (debug builds and tests) it also throws.
+    /// logged; with strict errors on (debug builds and tests) it also throws. The caller
+    /// then goes on with something usable (docs/engine.md, "Errors").
     void ProgrammingError(const std::string& text);
-    bool strictErrors =
-#ifdef NDEBUG
-        false;
-#else
-        true;
-#endif
+    bool strictErrors = kStrictErrorsByDefault;
+
+    /// While one lives, this world is the one at work on this thread. Its frames, scene
+    /// loads and operation calls hold one, so a dead link followed in a component is
+    /// reported to the world the component runs in.
+    class AtWork {
+    public:
+        explicit AtWork(World& world);
+        ~AtWork();
+        AtWork(const AtWork&) = delete;
+        AtWork& operator=(const AtWork&) = delete;
+
+    private:
+        World* previous_;
+    };
+    /// Following a dead link (ObjectRef::operator->): a programming error of the world at
+    /// work (with none, ReportProgrammingError), then an inert stand-in: an object of no
+    /// world and no scene, hidden, carrying every part (an image without a picture, a text,
+    /// a disabled control) and reset on every use, so the caller's SetActive,
+    /// SetLocalPosition or picture lands where nothing sees it.
+    static GameObject& FollowDeadLink();
 
 private:
     void RunTap(Vec2 p);

@@ -7,7 +7,7 @@
 namespace hl::play {
 
 Game::Game(GameSetup setup) : setup_(std::move(setup)) {
-    if (setup_.registerComponents) setup_.registerComponents(registry_);
+    if (setup_.game.registerComponents) setup_.game.registerComponents(registry_);
     Open();
 }
 
@@ -21,10 +21,10 @@ void Game::EndWorld() {
 void Game::Open() {
     EndWorld();
     Services services{&store_, &sound_, &browser_, &log_, &clock_};
-    made_ = MakeWorld(services, setup_.assetDir, registry_, setup_.addPlacements);
+    made_ = MakeWorld(services, setup_.assetDir, registry_, setup_.game);
     made_.world->strictErrors = true;
-    if (!made_.world->LoadSceneNow(setup_.startScene))
-        throw std::runtime_error("cannot open the scene \"" + setup_.startScene + "\" from " + setup_.assetDir +
+    if (!made_.world->LoadSceneNow(setup_.game.startScene))
+        throw std::runtime_error("cannot open the scene \"" + setup_.game.startScene + "\" from " + setup_.assetDir +
                                  (log_.lines.empty() ? std::string() : ": " + log_.lines.front()));
     Settle();
 }

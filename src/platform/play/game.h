@@ -3,7 +3,7 @@
 // the tests drive the real components, the real scene files and the real hit test here.
 //
 // What a caller does:
-//   hl::play::GameSetup setup{assetDir, "TitleScene", RegisterGameComponents, AddGamePlacements};
+//   hl::play::GameSetup setup{Hearthlight(), assetDir};   // the game (game_module.h), its assets
 //   hl::play::Game game(setup);           // a new game on an empty memory store, settled
 //   for (const Control& c : game.Controls()) ...   // c.id, c.operations
 //   game.Tap(c);  game.Settle();          // one player action
@@ -21,19 +21,17 @@
 #include "platform/core/log.h"
 #include "platform/core/sound.h"
 #include "platform/play/controls.h"
+#include "platform/play/game_module.h"
 #include "platform/play/memory_prefs.h"
 #include "platform/play/snapshot.h"
 #include "platform/play/world_maker.h"
 
 namespace hl::play {
 
-/// How to build the game's world: the asset folder (holding scenes/), the scene a new
-/// run starts on, the component types and the scene placements.
+/// How to build the game's world. Settings of a run join here as fields with defaults.
 struct GameSetup {
-    std::string assetDir;
-    std::string startScene = "TitleScene";
-    std::function<void(ComponentRegistry&)> registerComponents;
-    AddPlacements addPlacements;
+    GameModule game;       ///< the game: its components, placements, fonts, start scene
+    std::string assetDir;  ///< the folder holding its scenes/ and what they name
 };
 
 /// What Settle did.
@@ -72,8 +70,8 @@ public:
     void Tap(const Control& control);
     /// Taps the reachable control of that id; false (and nothing tapped) when none is.
     bool Tap(const std::string& id);
-    /// Taps `object` at the centre of its visible part through the hit test and runs one
-    /// frame; otherwise returns why it cannot be tapped (see AimAt) and taps nothing.
+    /// Taps `object` where a finger reaches it (see AimAt) and runs one frame; otherwise
+    /// returns why it cannot be tapped and taps nothing.
     std::string TapObject(const GameObject& object);
     /// Taps a canvas point and runs one frame.
     void TapAt(Vec2 point);

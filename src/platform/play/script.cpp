@@ -8,6 +8,7 @@
 
 #include "platform/scene/scene_loader.h"
 #include "platform/core/back_key.h"
+#include "platform/core/component_lookup.h"
 #include "platform/core/field_text.h"
 #include "platform/core/layout.h"
 #include "platform/play/controls.h"
@@ -76,15 +77,8 @@ private:
 Component& Runner::ComponentFor(const std::string& typeName) {
     if (GameObject* o = world().Find(typeName))
         if (Component* c = o->GetComponent(typeName)) return *c;
-    Component* found = nullptr;
-    std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-        for (const auto& c : o.Components())
-            if (!found && c->Type().name == typeName) found = c.get();
-        for (const auto& child : o.Children()) walk(*child);
-    };
-    for (const auto& r : world().Roots()) walk(*r);
-    if (!found) throw Failure{"no " + typeName + " component in the scene"};
-    return *found;
+    if (Component* c = FindComponent(world(), typeName)) return *c;
+    throw Failure{"no " + typeName + " component in the scene"};
 }
 
 Component& Runner::FieldOwner(const std::string& fieldPath, std::string& field) {

@@ -3,12 +3,13 @@
 namespace hl::play {
 
 MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, const ComponentRegistry& registry,
-                    const AddPlacements& addPlacements) {
+                    const GameModule& game) {
     MadeWorld made;
     made.world = std::make_unique<World>(services, assetRoot);
+    made.world->Pictures().SetFontRoles(game.fonts.Names());
     made.loader = std::make_unique<SceneLoader>(registry, made.world->Pictures(), made.world->Sounds(),
                                                 assetRoot + "/scenes");
-    if (addPlacements) addPlacements(*made.loader);
+    if (game.addPlacements) game.addPlacements(*made.loader);
     made.world->SetSceneSource(made.loader->Source());
     return made;
 }

@@ -1,18 +1,15 @@
 #pragma once
 // Building a world on the scene files: the one place that wires a World to a SceneLoader,
 // for the program's session, the play library and the tests.
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "platform/core/component.h"
 #include "platform/core/world.h"
+#include "platform/play/game_module.h"
 #include "platform/scene/scene_loader.h"
 
 namespace hl::play {
-
-/// Adds the placement hooks a game's scenes use (`view: MAE`); may be empty.
-using AddPlacements = std::function<void(SceneLoader&)>;
 
 /// A world and the loader that reads its scenes. The loader goes first when this ends.
 struct MadeWorld {
@@ -21,9 +18,9 @@ struct MadeWorld {
 };
 
 /// A world on `services` whose scenes come from `assetRoot`/scenes, built from the types
-/// of `registry` (which must outlive it) with the placements `addPlacements` adds. No
+/// of `registry` (which must outlive it) with `game`'s placements and font roles. No
 /// scene is loaded yet.
 MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, const ComponentRegistry& registry,
-                    const AddPlacements& addPlacements);
+                    const GameModule& game);
 
 }  // namespace hl::play

@@ -38,7 +38,8 @@ std::string ControlReach::Problem() const {
     std::ostringstream out;
     if (!wideEnough) out << "is " << visible.w << " x " << visible.h << " units, less than " << kMinControlSide << " across; ";
     if (!inside) out << "lies partly outside its view; ";
-    if (!winsHitTest) out << "a tap at its centre is taken by " << (takenBy ? "\"" + takenBy->Name() + "\"" : "nothing") << "; ";
+    if (!tried) out << "shows nothing within its view; ";
+    else if (!tap.Reached()) out << "no tap reaches it: " << tap.Why() << "; ";
     std::string text = out.str();
     return text.empty() ? text : text.substr(0, text.size() - 2);
 }
@@ -48,7 +49,7 @@ std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* 
     const auto layout = world.Layout();
     for (const LayoutItem& item : layout) {
         const GameObject& o = *item.object;
-        if (!o.control || !o.control->enabled || o.control->bindings.empty()) continue;
+        if (!TakesTaps(o)) continue;
         if (within && !Under(o, *within)) continue;
         ControlReach r;
         r.object = &o;
@@ -57,13 +58,9 @@ std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* 
         r.wideEnough = r.visible.w >= kMinControlSide && r.visible.h >= kMinControlSide;
         r.inside = r.rect.Left() >= area.Left() && r.rect.Right() <= area.Right() && r.rect.Bottom() >= area.Bottom() &&
                    r.rect.Top() <= area.Top();
-        // A control wholly outside the area (another view of a board) is not tapped
-        // there, so its hit test, the costly part, is skipped.
-        if (!r.visible.Intersect(area).Empty()) {
-            HitResult hit = world.HitTest({r.visible.cx, r.visible.cy}, layout);
-            r.winsHitTest = hit.object == &o && hit.ranControl;
-            r.takenBy = r.winsHitTest ? nullptr : hit.object;
-        }
+        // A control wholly outside the area (another view of a board) is not tapped there.
+        r.tried = !r.visible.Intersect(area).Empty();
+        if (r.tried) r.tap = ReachOf(world, layout, item);
         out.push_back(r);
     }
     return out;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/core/reach.h"
 #include "platform/core/world.h"
 
 namespace hl {
@@ -22,21 +23,21 @@ std::set<std::string> AllOperations(const ComponentRegistry& registry);
 /// How one shown control can be reached as the world stands now.
 struct ControlReach {
     const GameObject* object = nullptr;
-    Rect rect;                 ///< its rect on the canvas
-    Rect visible;              ///< the part inside every mask above it
-    bool wideEnough = false;   ///< both sides at least kMinControlSide
-    bool inside = false;       ///< its rect lies within the area it is meant to be seen in
-    bool winsHitTest = false;  ///< a tap at its visible centre runs it
-    const GameObject* takenBy = nullptr;  ///< what takes that tap instead, if anything
+    Rect rect;                ///< its rect on the canvas
+    Rect visible;             ///< the part inside every mask above it
+    bool wideEnough = false;  ///< both sides at least kMinControlSide
+    bool inside = false;      ///< its rect lies within the area it is meant to be seen in
+    bool tried = false;       ///< part of it shows within that area, so a finger was tried on it
+    Reach tap;                ///< how a finger fares on it (hl::ReachOf), when tried
 
-    bool Reachable() const { return wideEnough && inside && winsHitTest; }
+    bool Reachable() const { return wideEnough && inside && tried && tap.Reached(); }
     /// Empty when reachable; otherwise what is wrong, in words.
     std::string Problem() const;
 };
 
 /// Every shown, enabled, bound control under `within` (or in the whole scene when null),
 /// judged against `area`, the canvas rect it is meant to be seen in. One wholly outside
-/// `area` is not hit-tested: it counts as not winning, taken by nothing.
+/// `area` is not tried (the hit tests are the costly part).
 std::vector<ControlReach> ReachOfControls(const World& world, const GameObject* within, Rect area);
 
 }  // namespace hl

@@ -6,8 +6,10 @@
 #include <cmath>
 #include <set>
 
+#include "platform/play/world_maker.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/raster_pool.h"
+#include "platform/store/pref_store.h"
 
 namespace hl::sdl {
 namespace {
@@ -53,17 +55,17 @@ bool DecodesAsSound(const std::string& file, std::string& error) {
 }  // namespace
 
 
-std::vector<std::string> CheckAssets(const ComponentRegistry& registry, const std::string& assetDir,
-                                     const FontTable& fonts, const std::function<void(SceneLoader&)>& prepare) {
+std::vector<std::string> CheckAssets(const play::GameModule& game, const ComponentRegistry& registry,
+                                     const std::string& assetDir, const FontTable& fonts) {
     std::vector<std::string> out = fonts.Problems();
     auto store = MakeMemoryStore();
     SilentSoundOutput sound;
     RecordingBrowser browser;
     RecordingLog log;
     FakeClock clock;
-    World world({store.get(), &sound, &browser, &log, &clock}, assetDir);
-    SceneLoader loader(registry, world.Pictures(), world.Sounds(), assetDir + "/scenes");
-    if (prepare) prepare(loader);
+    auto made = play::MakeWorld({store.get(), &sound, &browser, &log, &clock}, assetDir, registry, game);
+    World& world = *made.world;
+    SceneLoader& loader = *made.loader;
     auto names = loader.SceneNames();
     if (names.empty()) out.push_back(assetDir + "/scenes: no scene files");
     for (const auto& name : names) {

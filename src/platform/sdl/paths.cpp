@@ -9,8 +9,8 @@
 namespace hl::sdl {
 namespace fs = std::filesystem;
 
-std::string PrefDirectory(std::string& error) {
-    char* raw = SDL_GetPrefPath("Hearthlight", "Hearthlight");
+std::string PrefDirectory(const std::string& game, std::string& error) {
+    char* raw = SDL_GetPrefPath(game.c_str(), game.c_str());
     if (!raw) {
         error = std::string("no preference folder: ") + SDL_GetError();
         return {};
@@ -29,7 +29,7 @@ std::string FindAssetDirectory(const std::string& installedDir, const std::strin
     if (char* base = SDL_GetBasePath()) {
         fs::path here = base;
         SDL_free(base);
-        candidates = {here / "assets", here / ".." / "assets", here / ".." / "share" / "hearthlight"};
+        candidates = {here / "assets", here / ".." / "assets", here / ".." / "share" / fs::path(installedDir).filename()};
     }
     candidates.push_back(installedDir);
     candidates.push_back(sourceDir);

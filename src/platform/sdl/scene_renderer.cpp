@@ -5,6 +5,8 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/core/reach.h"
+
 namespace hl::sdl {
 namespace {
 
@@ -191,9 +193,8 @@ void SceneRenderer::AddHotspots(const World& world, const std::vector<LayoutItem
     const Color outline{1, 0.1f, 0.6f, 1};
     for (const auto& item : items) {
         const GameObject& o = *item.object;
-        if (!o.control || !o.control->enabled || !OnScreen(item)) continue;
-        Rect visible = item.Visible().Intersect(kCanvas);
-        if (world.HitTest({visible.cx, visible.cy}).object != &o) continue;  // covered: no tap reaches it
+        if (!TakesTaps(o) || !ReachOf(world, items, item).Reached()) continue;
+        Rect visible = TouchArea(item);
         PixelRect p = view.ToPixels(visible);
         const float t = 2;  // outline width in pixels
         AddFill(&o, kOutline, {p.x, p.y, p.w, t}, outline, screen);

@@ -49,7 +49,7 @@ std::unique_ptr<Screen> Screen::Open(const ScreenOptions& options, std::string& 
         bool software = options.software || TakeGlProbe().value_or(false);
         // The software renderer straight to the window's surface, without a GL stack.
         if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-        s->window_ = SDL_CreateWindow("Hearthlight", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
+        s->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, flags);
         if (s->window_) {
             Uint32 kind = software ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
             s->renderer_ = SDL_CreateRenderer(s->window_, -1, kind | SDL_RENDERER_PRESENTVSYNC);

@@ -12,6 +12,7 @@
 namespace hl::sdl {
 
 struct ScreenOptions {
+    std::string title;          ///< the window's title: the game's name
     bool headless = false;
     int width = 0, height = 0;  ///< 0: headless 720 x 1280; a window picks a size that fits the display
     bool fullscreen = false;

@@ -23,7 +23,7 @@ struct Examined {
     PrefEntries entries;  // when good
 };
 
-Examined Examine(const std::string& path, std::size_t maxBytes) {
+Examined Examine(const std::string& path, std::size_t maxBytes, std::string_view magic) {
     Examined result;
     FileRead read = ReadFileCapped(path, maxBytes);
     switch (read.status) {
@@ -34,7 +34,7 @@ Examined Examine(const std::string& path, std::size_t maxBytes) {
         case FileRead::Status::Error: result.problem = "unreadable (" + read.error + ")"; return result;
         case FileRead::Status::Ok: break;
     }
-    DecodedPrefs decoded = DecodePrefs(read.bytes);
+    DecodedPrefs decoded = DecodePrefs(read.bytes, magic);
     if (!decoded.ok) {
         result.problem = decoded.error;
         return result;
@@ -58,8 +58,8 @@ std::string KeepAside(const std::string& from, const std::string& to) {
 
 class FileStoreImpl final : public FileStore {
 public:
-    FileStoreImpl(std::string path, DebugLog& log, FileStoreOptions options)
-        : path_(std::move(path)), log_(log), options_(std::move(options)) {
+    FileStoreImpl(std::string path, std::string magic, DebugLog& log, FileStoreOptions options)
+        : path_(std::move(path)), magic_(std::move(magic)), log_(log), options_(std::move(options)) {
         if (options_.saveDelay < 0) options_.saveDelay = 0;
         if (options_.minSaveGap < 0) options_.minSaveGap = 0;
         if (!options_.writeFile) options_.writeFile = ReplaceFileAtomically;
@@ -140,10 +140,10 @@ private:
     }
 
     void Load() {
-        Examined main = Examine(path_, options_.maxFileBytes);
+        Examined main = Examine(path_, options_.maxFileBytes, magic_);
         if (main.good) {
             map_.Assign(main.entries);
-            saved_ = EncodePrefs(main.entries);
+            saved_ = EncodePrefs(main.entries, magic_);
             backupCurrent_ = true;
             outcome_ = StoreOpenOutcome::Loaded;
             return;
@@ -154,7 +154,7 @@ private:
             // short: the player removed it to start afresh. A backup left beside it belongs
             // to that earlier game and is kept aside, not loaded.
             outcome_ = StoreOpenOutcome::FirstRun;
-            saved_ = EncodePrefs({});  // an empty start is not written until it changes
+            saved_ = EncodePrefs({}, magic_);  // an empty start is not written until it changes
             if (!Exists(backupPath)) {
                 log_.Line(kTag, path_ + ": no file yet, starting empty");
                 return;
@@ -164,7 +164,7 @@ private:
             return;
         }
         std::string text = path_ + ": " + main.problem + ", " + KeepAside(path_, path_ + ".bad");
-        Examined backup = Examine(backupPath, options_.maxFileBytes);
+        Examined backup = Examine(backupPath, options_.maxFileBytes, magic_);
         if (backup.good) {
             map_.Assign(backup.entries);
             outcome_ = StoreOpenOutcome::RecoveredFromBackup;
@@ -172,7 +172,7 @@ private:
             log_.Line(kTag, text + "; loaded the backup " + backupPath + " (" + std::to_string(backup.entries.size()) + " keys)");
             return;
         }
-        saved_ = EncodePrefs({});  // nothing to restore: an empty store is not written until it changes
+        saved_ = EncodePrefs({}, magic_);  // nothing to restore: an empty store is not written until it changes
         outcome_ = StoreOpenOutcome::RecoveredEmpty;
         if (backup.missing) text += "; no backup";
         else text += "; backup " + backupPath + ": " + backup.problem + ", " + KeepAside(backupPath, backupPath + ".bad");
@@ -181,7 +181,7 @@ private:
 
     void Save() {
         waiting_ = false;
-        std::string text = EncodePrefs(map_.Entries());
+        std::string text = EncodePrefs(map_.Entries(), magic_);
         if (text == saved_) {  // changed and changed back: the file already holds this
             dirty_ = false;
             return;
@@ -211,6 +211,7 @@ private:
     }
 
     std::string path_;
+    std::string magic_;
     DebugLog& log_;
     FileStoreOptions options_;
     PrefMap map_;
@@ -232,8 +233,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options) {
-    return std::make_unique<FileStoreImpl>(std::move(path), log, std::move(options));
+std::unique_ptr<FileStore> OpenFileStore(std::string path, std::string magic, DebugLog& log, FileStoreOptions options) {
+    return std::make_unique<FileStoreImpl>(std::move(path), std::move(magic), log, std::move(options));
 }
 
 }  // namespace hl

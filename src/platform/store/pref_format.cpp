@@ -1,8 +1,9 @@
 #include "platform/store/pref_format.h"
 
 #include <array>
-#include <cassert>
 #include <charconv>
+
+#include "platform/core/errors.h"
 
 namespace hl {
 namespace {
@@ -39,12 +40,11 @@ DecodedPrefs Fail(std::string error) {
     return result;
 }
 
-DecodedPrefs DecodeHeader(std::string_view header) {
+DecodedPrefs DecodeHeader(std::string_view header, std::string_view magic) {
     std::string_view rest = header;
-    if (!rest.starts_with(kPrefFileMagic) || rest.size() <= kPrefFileMagic.size() ||
-        rest[kPrefFileMagic.size()] != ' ')
+    if (!rest.starts_with(magic) || rest.size() <= magic.size() || rest[magic.size()] != ' ')
         return Fail("not a preferences file (bad header)");
-    rest.remove_prefix(kPrefFileMagic.size() + 1);
+    rest.remove_prefix(magic.size() + 1);
     int version = 0;
     if (!ParseWhole(rest, version) || version < 1) return Fail("bad version in header");
     if (version > kPrefFileVersion)
@@ -80,23 +80,31 @@ uint32_t Crc32(std::string_view bytes) {
     return c ^ 0xFFFFFFFFu;
 }
 
-std::string EncodePrefs(const PrefEntries& entries) {
+std::string EncodePrefs(const PrefEntries& entries, std::string_view magic) {
+    if (magic.empty() || magic.find_first_of(" \n") != std::string_view::npos)
+        ReportProgrammingError("STORE", "a progress file's magic must be one word: \"" + std::string(magic) + "\"");
     std::string out;
     out.reserve(32 + entries.size() * 24);
-    out += kPrefFileMagic;
+    out += magic;
     out += ' ';
     out += std::to_string(kPrefFileVersion);
     out += '\n';
+    std::size_t written = 0;
     for (const auto& [key, value] : entries) {
-        assert(IsValidPrefKey(key));
+        // The map refuses such keys; one written would make the whole file unreadable.
+        if (!IsValidPrefKey(key)) {
+            ReportProgrammingError("STORE", "a key that cannot be saved reached the file: \"" + key + "\"");
+            continue;
+        }
         out += key;
         out += ' ';
         AppendNumber(out, value);
         out += '\n';
+        ++written;
     }
     const uint32_t crc = Crc32(out);
     out += "end ";
-    AppendNumber(out, entries.size());
+    AppendNumber(out, written);
     out += ' ';
     std::string hex;
     AppendNumber(hex, crc, 16);
@@ -106,10 +114,10 @@ std::string EncodePrefs(const PrefEntries& entries) {
     return out;
 }
 
-DecodedPrefs DecodePrefs(std::string_view text) {
+DecodedPrefs DecodePrefs(std::string_view text, std::string_view magic) {
     if (text.empty()) return Fail("empty file");
     std::size_t eol = text.find('\n');
-    DecodedPrefs header = DecodeHeader(text.substr(0, eol));
+    DecodedPrefs header = DecodeHeader(text.substr(0, eol), magic);
     if (!header.ok) return header;
     if (eol == std::string_view::npos) return Fail("truncated (header only)");
 

@@ -2,7 +2,8 @@
 // The preference file format, encoded and decoded in memory (the file store reads and
 // writes these bytes; tests build and break files with them).
 //
-//   hearthlight-prefs 1          header: magic and format version
+//   MAGIC 1                      header: the owner's magic word and the format version
+//                                (the game's: GameModule::prefsMagic)
 //   KEY_DATE2 1                  one "KEY VALUE" a line, keys in byte order, unique
 //   KEY_T1OPEN 0
 //   end 2 1c291ca3               entry count and CRC-32 (8 lowercase hex digits) of
@@ -19,7 +20,6 @@
 
 namespace hl {
 
-inline constexpr std::string_view kPrefFileMagic = "hearthlight-prefs";
 /// The version this build writes; files of a newer version are refused, not guessed at.
 inline constexpr int kPrefFileVersion = 1;
 
@@ -27,8 +27,10 @@ inline constexpr int kPrefFileVersion = 1;
 uint32_t Crc32(std::string_view bytes);
 
 /// The file text for `entries`, which must be sorted by key, unique and valid
-/// (PrefMap::Entries gives them so).
-std::string EncodePrefs(const PrefEntries& entries);
+/// (PrefMap::Entries gives them so), under the owner's `magic` (one word, no space). A key
+/// that is not valid is a programming error (ReportProgrammingError) and is left out, so the
+/// file still reads back.
+std::string EncodePrefs(const PrefEntries& entries, std::string_view magic);
 
 /// The result of decoding a file's text.
 struct DecodedPrefs {
@@ -40,7 +42,8 @@ struct DecodedPrefs {
     PrefEntries entries;
 };
 
-/// Decodes file text strictly: any deviation from what EncodePrefs writes is an error.
-DecodedPrefs DecodePrefs(std::string_view text);
+/// Decodes file text strictly: any deviation from what EncodePrefs writes under `magic`
+/// is an error, another owner's magic too.
+DecodedPrefs DecodePrefs(std::string_view text, std::string_view magic);
 
 }  // namespace hl

@@ -1,7 +1,8 @@
 #pragma once
-// The preference store: integers by string key, held in memory and persisted by the
+// The preference stores: integers by string key, held in memory and persisted by the
 // store itself. The game writes about a hundred keys on every frame tick, so reads and
 // writes never touch the disk; a background-free debounce writes the file from Tick().
+// What the game sees of a store, PrefStore, is an interface of the core (core/prefs.h).
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,34 +10,11 @@
 #include <string>
 #include <string_view>
 
+#include "platform/core/prefs.h"
+
 namespace hl {
 
 class DebugLog;
-
-/// What the game sees of the store: get with a default, set, delete all.
-class PrefStore {
-public:
-    virtual ~PrefStore() = default;
-    /// The value under `key`, or `fallback` when the key is absent.
-    virtual int32_t GetInt(std::string_view key, int32_t fallback) const = 0;
-    /// Sets `key` to `value`; setting the value it already holds changes nothing.
-    virtual void SetInt(std::string_view key, int32_t value) = 0;
-    /// Removes every key.
-    virtual void DeleteAll() = 0;
-    /// Whether a key is present (for tests and scripts).
-    virtual bool HasKey(std::string_view key) const = 0;
-
-    /// Called once a frame with the game clock in seconds: persists changed contents
-    /// once they have been waiting for the debounce delay.
-    virtual void Tick(double now) { (void)now; }
-    /// `seconds` of wall time passed without frames (the program slept): counts towards
-    /// the save's wait as if Tick had gone on, then saves if that makes it due.
-    virtual void Idle(double seconds) { (void)seconds; }
-    /// Seconds until a pending save is due, counted from the last Tick; -1 when none is.
-    virtual double SecondsToSave() const { return -1; }
-    /// Persists changed contents now (pause, backgrounding, scene switch, exit).
-    virtual void Flush() {}
-};
 
 /// A store that lives in memory only (tests, --prefs with no file). Same semantics as
 /// the file store, including refusing keys that could not be saved (see IsValidPrefKey
@@ -101,11 +79,13 @@ public:
     virtual uint64_t SavesWritten() const = 0;
 };
 
-/// Opens the store saved at `path` (its directory must exist). Never fails: a missing
-/// file starts empty; an empty, truncated, garbled, newer-version, bad-checksum,
-/// unreadable or oversized file loads the backup if that is good, otherwise empty; a bad file is moved aside, and
-/// exactly one "STORE" line tells `log` what happened. A good file logs nothing. `log`
-/// must outlive the store.
-std::unique_ptr<FileStore> OpenFileStore(std::string path, DebugLog& log, FileStoreOptions options = {});
+/// Opens the store saved at `path` (its directory must exist) under its owner's `magic`,
+/// the file's first word (pref_format.h; the game's GameModule::prefsMagic). Never fails:
+/// a missing file starts empty; an empty, truncated, garbled, newer-version,
+/// bad-checksum, unreadable or oversized file, or one of another magic, loads the backup
+/// if that is good, otherwise empty; a bad file is moved aside, and exactly one "STORE"
+/// line tells `log` what happened. A good file logs nothing. `log` must outlive the store.
+std::unique_ptr<FileStore> OpenFileStore(std::string path, std::string magic, DebugLog& log,
+                                         FileStoreOptions options = {});
 
 }  // namespace hl

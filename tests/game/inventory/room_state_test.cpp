@@ -5,8 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "game/inventory/item_keys.h"
 #include "inventory_fixture.h"
-#include "progress/progress_keys.h"
 
 namespace hl::test {
 namespace {
@@ -68,8 +68,8 @@ class RoomState : public InventoryTest {};
 
 TEST_F(RoomState, AFreshStoreHoldsZeroUnderAll71KeysAfterOneTick) {
     Start();
-    ASSERT_EQ(progress::ItemWriteKeys().size(), 71u);
-    for (const auto& k : progress::ItemWriteKeys()) EXPECT_EQ(t.store->GetInt(k.key, -1), 0) << k.key;
+    ASSERT_EQ(ItemWriteKeys().size(), 71u);
+    for (const auto& k : ItemWriteKeys()) EXPECT_EQ(t.store->GetInt(k.key, -1), 0) << k.key;
 }
 
 TEST_F(RoomState, TheTickWritesEveryKeyInItsOrderFromItsOwnField) {
@@ -112,7 +112,7 @@ TEST_F(RoomState, TheTickWritesEveryKeyInItsOrderFromItsOwnField) {
 
 TEST_F(RoomState, AllClearsTheSavedStateButNotThePlacesOrTheSelection) {
     Start();
-    for (const auto& k : progress::ItemWriteKeys()) k.In(im()) = 1;
+    for (const auto& k : ItemWriteKeys()) k.In(im()) = 1;
     im().Coin_In = {1, 2, 3};
     im().Set_In = {1, 0, 0, 0, 0, 2};
     im().item_Flame_Set = 4;
@@ -120,7 +120,7 @@ TEST_F(RoomState, AllClearsTheSavedStateButNotThePlacesOrTheSelection) {
     t.Call("ItemManager.All");
     EXPECT_EQ(im().item_Flame_Set, 4);
     t.Frames(1);
-    for (const auto& k : progress::ItemWriteKeys()) EXPECT_EQ(t.store->GetInt(k.key, -1), 0) << k.key;
+    for (const auto& k : ItemWriteKeys()) EXPECT_EQ(t.store->GetInt(k.key, -1), 0) << k.key;
     EXPECT_EQ(im().Coin_In, (std::vector<int32_t>{1, 2, 3}));
     EXPECT_EQ(im().Set_In, (std::vector<int32_t>{1, 0, 0, 0, 0, 2}));
 }

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
+#include <string_view>
 
 #include "game/navigation/hotspot_cases.h"
 #include "game/navigation/navigation_fixture.h"
@@ -55,13 +58,19 @@ std::string HouseScene() {
 )");
 }
 
+// The views no hotspot leads into: back leads from each to the other, and a new game
+// starts on "MAE".
+const std::set<std::string_view> kOnlyBackLeadsIn = {"MAE", "USIRO"};
+
 // Where one step out of `view` leads: the back map, or the strip out of the veranda and
-// the tower top; from "UE" the climbing hotspot goes down.
-std::string StepOut(const std::string& view) {
+// the tower top; from "UE" the climbing hotspot goes down. Nothing for a view with no
+// way back.
+std::optional<std::string> StepOut(const std::string& view) {
     if (view == "BERANDA") return "MAE";
     if (view == "TOUUE") return "TOU";
     if (view == "UE") return "DANRO";
-    return std::string(*BackParent(view));
+    if (auto parent = BackParent(view)) return std::string(*parent);
+    return std::nullopt;
 }
 
 const HotspotCase* WayIn(std::string_view view) {
@@ -70,45 +79,81 @@ const HotspotCase* WayIn(std::string_view view) {
     return nullptr;
 }
 
+// Shows `view` by tapping its way in (or, for a view only back leads into, by placing the
+// board there); false when that fails. Every fault names the view.
+bool Enter(TestWorld& t, std::string_view view) {
+    const HotspotCase* in = WayIn(view);
+    const bool onlyBack = kOnlyBackLeadsIn.count(view);
+    if (in && onlyBack) ADD_FAILURE() << view << ": " << ControlName(*in) << " leads into it: take it off kOnlyBackLeadsIn";
+    if (!in && !onlyBack) ADD_FAILURE() << view << ": no hotspot case leads into it (hotspot_cases.h)";
+    if (in) {
+        Assign(t, in->setup);
+        GoTo(t, in->from);
+        t.Frames(1);
+        if (!t.Tap(ControlName(*in))) {
+            ADD_FAILURE() << view << ": its way in cannot be tapped in " << in->from;
+            return false;
+        }
+        t.Advance(1);
+    } else {
+        GoTo(t, view);
+        t.Frames(1);
+    }
+    if (Mover(t).wallNo == view) return true;
+    ADD_FAILURE() << view << ": " << (in ? ControlName(*in) + " in " + in->from : std::string("placing the board"))
+                  << " shows " << Mover(t).wallNo;
+    return false;
+}
+
+// Taps back (or down from "UE") out of `view` up to the front view, checking each step.
+void WalkOut(TestWorld& t, std::string_view view) {
+    auto& m = Mover(t);
+    for (int steps = 0; m.wallNo != "MAE"; ++steps) {
+        const std::string from = m.wallNo;
+        if (steps == 12) {
+            ADD_FAILURE() << view << ": back reaches no front view in 12 steps, at " << from;
+            return;
+        }
+        const std::optional<std::string> next = StepOut(from);
+        if (!next) {
+            ADD_FAILURE() << from << " (on the way out of " << view << "): no way back";
+            return;
+        }
+        if (!t.Tap(from == "UE" ? "Hot_AAUe_UE" : "BackButton")) {
+            ADD_FAILURE() << view << ": back cannot be tapped in " << from;
+            return;
+        }
+        t.Advance(1);
+        if (m.wallNo != *next) {
+            ADD_FAILURE() << view << ": out of " << from << " leads to " << m.wallNo << ", not " << *next;
+            return;
+        }
+        EXPECT_EQ(BoardNow(t), BoardFor(m.wallNo)) << view << ": the board out of " << from;
+    }
+}
+
 TEST(HouseWalk, EveryViewIsReachedAndLeftByTapsUpToTheFrontView) {
     TestWorld t;
     ASSERT_TRUE(t.LoadGame(HouseScene()));
     t.Frames(1);
-    auto& m = Mover(t);
-    int reachedByTap = 0;
+    size_t reachedByTap = 0;
     for (auto view : AllViews()) {
-        SCOPED_TRACE(std::string(view));
         t.Call("MoveManager.All");
         Assign(t, {"ItemManager.key_In=0", "ItemManager.haveItem20=0", "ItemManager.tama10_In=0"});
-        if (const HotspotCase* in = WayIn(view)) {
-            Assign(t, in->setup);
-            GoTo(t, in->from);
-            t.Frames(1);
-            ASSERT_TRUE(t.Tap(ControlName(*in)));
-            t.Advance(1);
-            ++reachedByTap;
-        } else {
-            GoTo(t, view);
-            t.Frames(1);
-        }
-        ASSERT_EQ(m.wallNo, view);
-        EXPECT_EQ(BoardNow(t), BoardFor(view));
+        if (!Enter(t, view)) continue;
+        reachedByTap += WayIn(view) != nullptr;
+        EXPECT_EQ(BoardNow(t), BoardFor(view)) << view << ": the board";
         // The view below on the board lies under the window: the mask keeps its controls untappable.
         for (int k = 0; k < 2 * kPerRow; ++k) {
             Vec2 slot = SlotInView(k);
             auto hit = t.world->HitTest({slot.x, kScreenY - 600 + slot.y});
-            EXPECT_FALSE(hit.object && hit.object->Name().rfind("Hot_", 0) == 0) << hit.object->Name();
+            EXPECT_FALSE(hit.object && hit.object->Name().rfind("Hot_", 0) == 0)
+                << view << ": " << hit.object->Name() << " of the view below can be tapped";
         }
-        for (int steps = 0; m.wallNo != "MAE" && steps < 12; ++steps) {
-            std::string from = m.wallNo;
-            ASSERT_TRUE(t.Tap(from == "UE" ? "Hot_AAUe_UE" : "BackButton")) << "out of " << from;
-            t.Advance(1);
-            ASSERT_EQ(m.wallNo, StepOut(from)) << "out of " << from;
-            EXPECT_EQ(BoardNow(t), BoardFor(m.wallNo));
-        }
-        EXPECT_EQ(m.wallNo, "MAE");
+        WalkOut(t, view);
     }
-    EXPECT_EQ(reachedByTap, 95);  // all but "MAE" and "USIRO", which only back leads to
+    EXPECT_EQ(reachedByTap, AllViews().size() - kOnlyBackLeadsIn.size())
+        << "every view of the board but those of kOnlyBackLeadsIn is reached by a tap";
 }
 
 // While a strip runs the cover lies over the back control.

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "game/inventory/item_manager.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/navigation_fixture.h"
-#include "progress/progress_keys.h"
 
 namespace hl::test {
 namespace {
@@ -28,7 +28,7 @@ TEST(SceneController, StartRestoresFlagsLinksAndShowsMae) {
     EXPECT_EQ(m.conect3.get(), &t.Object("ButtonPassManager"));
     EXPECT_EQ(m.conect4.get(), &t.Object("AdmobReward"));
     EXPECT_FALSE(m.conect);
-    for (const auto& key : progress::MoveKeys())
+    for (const auto& key : MoveKeys())
         EXPECT_EQ(t.store->GetInt(key.key, -1), key.key == "KEY_UE" || key.key == "KEY_T20OPEN" ? 1 : 0) << key.key;
 }
 
@@ -135,7 +135,7 @@ TEST(SceneController, PageControlsHideAtTheFirstAndLastPage) {
 
 TEST(SceneController, AllClearsTheStoredFlagsOnly) {
     TestWorld t;
-    for (const auto& key : progress::MoveKeys()) t.store->SetInt(key.key, 1);
+    for (const auto& key : MoveKeys()) t.store->SetInt(key.key, 1);
     ASSERT_TRUE(t.LoadGame(NavigationScene()));
     t.Frames(1);
     auto& m = Mover(t);
@@ -145,7 +145,7 @@ TEST(SceneController, AllClearsTheStoredFlagsOnly) {
     m.BGMOFF_In = 1;
     t.Call("MoveManager.All");
     t.Frames(1);
-    for (const auto& key : progress::MoveKeys()) {
+    for (const auto& key : MoveKeys()) {
         EXPECT_EQ(key.In(m), 0) << key.key;
         EXPECT_EQ(t.store->GetInt(key.key, -1), 0) << key.key;
     }

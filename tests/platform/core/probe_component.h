@@ -23,6 +23,7 @@ public:
         b.Field("ints", &Probe::ints);
         b.Op("Hit", &Probe::Hit).Op("Second", &Probe::Second).Op("Chain", &Probe::Chain);
         b.Op("ScheduleBoth", &Probe::ScheduleBoth).Op("Play", &Probe::Play).Op("Unknown", &Probe::Unknown);
+        b.Op("ShowOther", &Probe::ShowOther);
     }
 
     void OnCreate() override { log->push_back(label + ":create"); }
@@ -45,6 +46,8 @@ public:
     }
     void Play() { gameObject().GetSoundPlayer().PlayOneShot(clip); }
     void Unknown() { Invoke("NoSuchOperation", 0); }
+    /// Follows `other` without looking whether it still exists.
+    void ShowOther() { other->SetActive(true); }
 
     int32_t count = 0;
     float delay = 0;

@@ -20,15 +20,22 @@ protected:
         t.MakeSound("sounds/song.wav");
     }
     std::vector<std::string>& Log() { return Probe::sharedLog; }
+    /// Loads the probe "P" with `fields` (entries of its map), then `objects` (list items).
+    bool LoadProbe(const std::string& objects = "", const std::string& fields = "") {
+        return t.Load("objects:\n  - {name: P, components: {Probe: {" + fields + "}}}\n" + objects);
+    }
+    /// Loads the kept object "Keeper", then `objects`, and writes the same text as the
+    /// scene file `name` to switch to.
+    bool LoadWithKeeper(const std::string& name, const std::string& objects) {
+        const std::string scene = "objects:\n  - {name: Keeper, keep: true, components: {Probe: {label: keeper}}}\n" + objects;
+        t.MakeSceneFile(name + ".yaml", scene);
+        return t.Load(scene);
+    }
     TestWorld t;
 };
 
 TEST_F(WorldTest, DelayedCallsRunInDueOrderThenSchedulingOrder) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {delay: 0.1}}
-)"));
+    ASSERT_TRUE(LoadProbe("", "delay: 0.1"));
     t.Frames(1);
     Log().clear();
     t.Call("Probe.ScheduleBoth");  // Second, then Hit, both due in 0.1 s
@@ -40,7 +47,7 @@ objects:
 }
 
 TEST_F(WorldTest, AChainAdvancesOneStepPerFrame) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {count: 3}}}]"));
+    ASSERT_TRUE(LoadProbe("", "count: 3"));
     t.Frames(1);
     Log().clear();
     t.Call("Probe.Chain");  // runs now, then reschedules itself with no delay
@@ -73,10 +80,7 @@ objects:
 }
 
 TEST_F(WorldTest, TapsAreTakenByTheTopmostShownObjectWithAnImageOrControl) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Button
     size: [100, 100]
     tap: [P.Hit, P.Second]
@@ -115,10 +119,7 @@ objects:
 }
 
 TEST_F(WorldTest, ClipMasksAndDisabledControls) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Window
     size: [100, 100]
     mask: true
@@ -155,16 +156,7 @@ TEST_F(WorldTest, PicturesHaveIdentityByPath) {
 }
 
 TEST_F(WorldTest, SceneSwitchDropsObjectsAndTheirCallsButKeepsSurvivors) {
-    const char* scene = R"(
-objects:
-  - name: Keeper
-    keep: true
-    components: {Probe: {label: keeper}}
-  - name: Local
-    components: {Probe: {label: local}}
-)";
-    t.MakeSceneFile("Next.yaml", scene);
-    ASSERT_TRUE(t.Load(scene));
+    ASSERT_TRUE(LoadWithKeeper("Next", "  - {name: Local, components: {Probe: {label: local}}}\n"));
     t.Frames(1);
     Probe* keeper = &t.Get<Probe>("Keeper");
     std::weak_ptr<Component> local = t.Get<Probe>("Local").weak_from_this();
@@ -183,17 +175,7 @@ objects:
 }
 
 TEST_F(WorldTest, ControlsBoundToADroppedCopyReachTheSurvivor) {
-    const char* scene = R"(
-objects:
-  - name: Keeper
-    keep: true
-    components: {Probe: {label: keeper}}
-  - name: Button
-    size: [100, 100]
-    tap: Keeper.Hit
-)";
-    t.MakeSceneFile("Again.yaml", scene);
-    ASSERT_TRUE(t.Load(scene));
+    ASSERT_TRUE(LoadWithKeeper("Again", "  - {name: Button, size: [100, 100], tap: Keeper.Hit}\n"));
     t.world->LoadScene("Again");
     t.Frames(1);
     Log().clear();
@@ -202,7 +184,7 @@ objects:
 }
 
 TEST_F(WorldTest, AnUnknownOperationNameIsALoudError) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     EXPECT_THROW(t.Call("Probe.Unknown"), std::logic_error);
     EXPECT_TRUE(t.log.Contains("NoSuchOperation"));
 }
@@ -261,8 +243,52 @@ TEST_F(WorldTest, ADeadLinkIsNotADanglingPointer) {
     EXPECT_EQ(ref.get(), nullptr);
 }
 
+// Following a dead link, from a component's link or from a control bound to a component
+// that is gone, is a programming error: under strict errors it throws; otherwise it is
+// logged and play goes on (a link leads to a stand-in that no scene holds).
+TEST_F(WorldTest, ADeadLinkFollowedIsAProgrammingErrorThatNeverCrashes) {
+    ASSERT_TRUE(t.Load(R"(
+objects:
+  - {name: P, position: [0, 0], size: [100, 100], tap: P.ShowOther, components: {Probe: {other: Gone}}}
+  - {name: B, position: [200, 0], size: [100, 100], tap: Gone.Hit}
+  - {name: Gone, active: false, components: {Probe: {label: gone}}}
+)"));
+    t.world->Destroy(&t.Object("Gone"));
+    t.Frames(1);
+    EXPECT_THROW(t.Call("Probe.ShowOther"), std::logic_error);
+    EXPECT_TRUE(t.log.Contains("CORE: a link to a scene object that no longer exists was followed"));
+    EXPECT_THROW(t.Tap("B"), std::logic_error);
+    EXPECT_TRUE(t.log.Contains("CORE: tap on \"B\": its component no longer exists"));
+
+    t.world->strictErrors = false;
+    t.log.lines.clear();
+    EXPECT_NO_THROW(t.Call("Probe.ShowOther"));
+    ASSERT_TRUE(t.Tap("P"));  // inside a frame
+    ASSERT_TRUE(t.Tap("B"));
+    t.Frames(2);
+    EXPECT_EQ(t.log.lines.size(), 3u);
+}
+
+TEST_F(WorldTest, ADeadLinkLeadsToAnInertStandInWithEveryPart) {
+    t.world->strictErrors = false;
+    World::AtWork atWork(*t.world);
+    ObjectRef dead;
+    GameObject& first = *dead;
+    EXPECT_EQ(first.GetWorld(), nullptr);
+    EXPECT_FALSE(first.IsShown());
+    ASSERT_TRUE(first.image && first.text && first.control);
+    EXPECT_FALSE(first.control->enabled);
+    first.SetActive(true);
+    first.image->picture = t.world->Pictures().Get("pics/a.svg");
+    ASSERT_NE(first.image->picture, nullptr);
+    GameObject& second = *dead;  // the same object, reset
+    EXPECT_EQ(&second, &first);
+    EXPECT_FALSE(second.ActiveSelf());
+    EXPECT_EQ(second.image->picture, nullptr);
+}
+
 TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     EXPECT_TRUE(t.world->NeedsFrames()) << "scene start is pending";
     t.Frames(1);
     EXPECT_FALSE(t.world->NeedsFrames());
@@ -273,7 +299,7 @@ TEST_F(WorldTest, NeedsFramesOnlyWhileSomethingIsPending) {
 
 // A blinking light repeats for ever: it needs frames, but nothing is under way for it.
 TEST_F(WorldTest, AnAmbientCallNeedsFramesButIsNotBusy) {
-    ASSERT_TRUE(t.Load("objects: [{name: P, components: {Probe: {}}}]"));
+    ASSERT_TRUE(LoadProbe());
     t.Frames(1);
     Probe& p = t.Get<Probe>("P");
     p.InvokeAmbient("Hit", 1);
@@ -310,10 +336,7 @@ public:
 // A tap that changes nothing else (a silent back, a slot) still answers: the control it
 // ran, and what lies on it, show pressed for a moment, and frames run until that ends.
 TEST_F(WorldTest, ATapShowsItsControlPressedForAMoment) {
-    ASSERT_TRUE(t.Load(R"(
-objects:
-  - name: P
-    components: {Probe: {}}
+    ASSERT_TRUE(LoadProbe(R"(
   - name: Button
     size: [100, 100]
     tap: P.Hit

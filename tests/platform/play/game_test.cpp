@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "platform/play/game.h"
 #include "platform/play/game_script.h"
 #include "support/test_world.h"
@@ -12,7 +12,7 @@
 namespace hl::test {
 namespace {
 
-play::GameSetup Shipped() { return {SourceDir() + "/assets", "TitleScene", RegisterGameComponents, AddGamePlacements}; }
+play::GameSetup Shipped() { return {Hearthlight(), SourceDir() + "/assets"}; }
 
 TEST(PlayGame, OpensTheTitleSettledWithControlsToTap) {
     play::Game game(Shipped());
@@ -102,7 +102,7 @@ TEST(PlayGame, RunsAScript) {
 
 TEST(PlayGame, AMissingSceneIsAnErrorNamingIt) {
     auto setup = Shipped();
-    setup.startScene = "NoSuchScene";
+    setup.game.startScene = "NoSuchScene";
     try {
         play::Game game(setup);
         FAIL() << "opened";

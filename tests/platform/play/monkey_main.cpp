@@ -8,19 +8,20 @@
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
-#include <functional>
 #include <iostream>
 #include <random>
 #include <sstream>
 #include <string>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
+#include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
+#include "platform/core/component_lookup.h"
 #include "platform/play/game.h"
-#include "progress/progress_keys.h"
 
 namespace {
 
@@ -38,21 +39,10 @@ struct Fault {
     std::string what;
 };
 
-template <class T>
-T* FindComponent(hl::World& world) {
-    T* found = nullptr;
-    std::function<void(hl::GameObject&)> walk = [&](hl::GameObject& o) {
-        if (!found) found = o.GetComponent<T>();
-        for (const auto& c : o.Children()) walk(*c);
-    };
-    for (const auto& r : world.Roots()) walk(*r);
-    return found;
-}
-
 class Monkey {
 public:
     Monkey(const std::string& assets, uint32_t seed)
-        : game_({assets, "TitleScene", RegisterGameComponents, AddGamePlacements}), rng_(seed) {
+        : game_({Hearthlight(), assets}), rng_(seed) {
         game_.afterFrame = [this](hl::World& world) { WatchNoBack(world); };
     }
 
@@ -131,19 +121,19 @@ void Monkey::Check(bool calm) {
     hl::World& world = game_.world();
     if (!calm) throw Fault{"the game never settles: something stays under way"};
     if (game_.Controls().empty()) throw Fault{"nothing on screen can be tapped"};
-    auto* m = FindComponent<MoveManager>(world);
+    auto* m = hl::FindComponent<MoveManager>(world);
     if (!m) return;  // the title: no game state shown
-    for (const auto& k : progress::MoveKeys())
+    for (const auto& k : MoveKeys())
         if (int32_t v = k.In(*m); v != 0 && v != 1)
             throw Fault{"MoveManager's " + std::string(k.key) + " is " + std::to_string(v)};
-    if (auto* im = FindComponent<ItemManager>(world))
-        for (const auto& k : progress::ItemReadKeys())
+    if (auto* im = hl::FindComponent<ItemManager>(world))
+        for (const auto& k : ItemReadKeys())
             if (int32_t v = k.In(*im); v != 0 && v != 1)
                 throw Fault{"ItemManager's " + std::string(k.key) + " is " + std::to_string(v)};
     const auto& views = AllViews();
     if (std::find(views.begin(), views.end(), m->wallNo) == views.end())
         throw Fault{"wallNo \"" + m->wallNo + "\" names no view of the board"};
-    if (auto* bp = FindComponent<ButtonPassManager>(world); bp && (bp->buttonNo < 0 || bp->buttonNo > kHighestCode))
+    if (auto* bp = hl::FindComponent<ButtonPassManager>(world); bp && (bp->buttonNo < 0 || bp->buttonNo > kHighestCode))
         throw Fault{"buttonNo is " + std::to_string(bp->buttonNo)};
     if (m->No_Back && m->No_Back->IsShown()) throw Fault{"No_Back shown with nothing under way"};
 }
@@ -152,7 +142,7 @@ void Monkey::Check(bool calm) {
 void Monkey::WatchNoBack(hl::World& world) {
     // The manager is looked up again only when its scene or world has gone.
     if (mover_.expired())
-        if (auto* found = FindComponent<MoveManager>(world)) mover_ = std::static_pointer_cast<MoveManager>(found->shared_from_this());
+        if (auto* found = hl::FindComponent<MoveManager>(world)) mover_ = std::static_pointer_cast<MoveManager>(found->shared_from_this());
     auto m = mover_.lock();
     if (!m || !m->No_Back || !m->No_Back->IsShown()) {
         noBackSince_ = -1;

@@ -41,7 +41,7 @@ objects:
     EXPECT_TRUE(reach["Glassed"].Reachable()) << "a touch-through cover lets the tap reach it";
     EXPECT_EQ(reach["Small"].Problem(), "is 79 x 120 units, less than 80 across");
     EXPECT_EQ(reach["Poking"].Problem(), "lies partly outside its view");
-    EXPECT_EQ(reach["Covered"].Problem(), "a tap at its centre is taken by \"Cover\"");
+    EXPECT_EQ(reach["Covered"].Problem(), "no tap reaches it: taken by Cover");
 
     auto bound = BoundOperations(t.world->Roots());
     EXPECT_EQ(bound, (std::set<std::string>{"Probe.Hit"}));

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "game/game_module.h"
 #include "platform/sdl/frame_drawer.h"
 #include "support/test_world.h"
 
@@ -33,7 +34,9 @@ public:
 
 class HeadlessFrame {
 public:
-    explicit HeadlessFrame(TestWorld& tw, int width = 720, int height = 1280, size_t budget = size_t{96} << 20) {
+    /// `hotspots` outlines every control a tap reaches, as --show-hotspots does.
+    explicit HeadlessFrame(TestWorld& tw, int width = 720, int height = 1280, size_t budget = size_t{96} << 20,
+                           bool hotspots = false) {
         std::string error;
         sdl::ScreenOptions o;
         o.headless = true;
@@ -42,8 +45,9 @@ public:
         screen = sdl::Screen::Open(o, error);
         sdl::DrawerOptions d;
         d.assetDir = tw.AssetRoot();
-        d.fonts = sdl::FontTable::Find({});
+        d.fonts = sdl::FontTable::Find(Hearthlight().fonts, {});
         d.pictureBudgetBytes = budget;
+        d.showHotspots = hotspots;
         drawer = std::make_unique<sdl::FrameDrawer>(*screen, tw.log, d);
     }
     void Draw(const World& world) { drawer->Draw(world); }

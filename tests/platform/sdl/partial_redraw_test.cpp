@@ -6,6 +6,8 @@
 #include <fstream>
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/sdl/headless_frame.h"
@@ -15,7 +17,7 @@
 namespace hl::test {
 namespace {
 
-const char* kScene = R"(
+const std::string kScene = R"(
 objects:
   - name: Backdrop
     image: pictures/backdrop.svg
@@ -80,52 +82,60 @@ std::vector<Uint32> DrawnWhole(TestWorld& tw) {
     return Pixels(fresh);
 }
 
-TEST(PartialRedraw, EveryChangeDrawnInPartsGivesTheFrameDrawnWhole) {
+// The scene with its pictures, drawn once whole in a frame of 540 x 960 pixels.
+class PartialRedraw : public ::testing::Test {
+protected:
+    /// Loads the scene, and `more` objects after it, and draws it.
+    bool Open(const std::string& more = "") {
+        MakeScenePictures(tw);
+        if (!tw.Load(kScene + more)) return false;
+        frame = std::make_unique<HeadlessFrame>(tw, 540, 960);
+        frame->Draw(*tw.world);
+        return true;
+    }
     TestWorld tw;
-    MakeScenePictures(tw);
-    ASSERT_TRUE(tw.Load(kScene));
-    HeadlessFrame frame(tw, 540, 960);
-    frame.Draw(*tw.world);
+    std::unique_ptr<HeadlessFrame> frame;
+};
+
+// The window is 300 canvas units high at 0.75 pixels a unit: a change inside it redraws
+// whole rows of it, and no more.
+constexpr double kWindowRows = 540.0 * 225;
+
+TEST_F(PartialRedraw, EveryChangeDrawnInPartsGivesTheFrameDrawnWhole) {
+    ASSERT_TRUE(Open());
     struct Step {
         const char* what;
         std::function<void()> change;
+        double redrawn = -1;  ///< pixels drawn again, where the step pins them
     };
+    auto picture = [&](const char* path) { return tw.world->Pictures().Get(path); };
     const Step steps[] = {
-        {"nothing", [] {}},
-        {"strip picture", [&] { tw.Object("Strip").image->picture = tw.world->Pictures().Get("pictures/clear.svg"); }},
-        {"strip back", [&] { tw.Object("Strip").image->picture = tw.world->Pictures().Get("pictures/strip.svg"); }},
+        {"nothing", [] {}, 0},
+        {"strip picture", [&] { tw.Object("Strip").image->picture = picture("pictures/clear.svg"); }, kWindowRows},
+        {"strip back", [&] { tw.Object("Strip").image->picture = picture("pictures/strip.svg"); }, kWindowRows},
         {"moved", [&] { tw.Object("Button").SetLocalPosition({-150, -250, 0}); }},
         {"darker", [&] { tw.Object("Button").image->color = {0.4f, 0.1f, 0.1f, 1}; }},
         {"text", [&] { tw.Object("Label").text->text = "Stop"; }},
         {"veil shown", [&] { tw.Object("Veil").SetActive(true); }},
         {"veil fades", [&] { tw.Object("Veil").image->color.a = 0.2f; }},
         {"veil gone", [&] { tw.Object("Veil").SetActive(false); }},
-        {"view hidden", [&] { tw.Object("View").SetActive(false); }},
-        {"view back", [&] { tw.Object("View").SetActive(true); }},
+        {"view hidden", [&] { tw.Object("View").SetActive(false); }, kWindowRows},
+        {"view back", [&] { tw.Object("View").SetActive(true); }, kWindowRows},
     };
+    const auto& r = frame->drawer->Redraws();
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         s.change();
-        frame.Draw(*tw.world);
-        ASSERT_EQ(Pixels(frame), DrawnWhole(tw));
+        const double before = r.pixels;
+        frame->Draw(*tw.world);
+        ASSERT_EQ(Pixels(*frame), DrawnWhole(tw));
+        if (s.redrawn >= 0) {
+            EXPECT_DOUBLE_EQ(r.pixels - before, s.redrawn);
+        }
     }
-    const auto& r = frame.drawer->Redraws();
     EXPECT_EQ(r.wholeFrames, 1u);
     EXPECT_EQ(r.stillFrames, 1u) << "the frame where nothing changed drew nothing";
     EXPECT_LT(r.pixels, 540.0 * 960 * 6) << "the changes were not drawn whole";
-}
-
-TEST(PartialRedraw, AStripChangeRedrawsOnlyTheWindowsRows) {
-    TestWorld tw;
-    MakeScenePictures(tw);
-    ASSERT_TRUE(tw.Load(kScene));
-    HeadlessFrame frame(tw, 540, 960);
-    frame.Draw(*tw.world);
-    double before = frame.drawer->Redraws().pixels;
-    tw.Object("Strip").image->picture = tw.world->Pictures().Get("pictures/clear.svg");
-    frame.Draw(*tw.world);
-    // The window is 300 canvas units high at 0.75 pixels a unit; whole rows are redrawn.
-    EXPECT_DOUBLE_EQ(frame.drawer->Redraws().pixels - before, 540.0 * 225) << "its rows";
 }
 
 TEST(PictureParts, ClearBandsAreLeftOutAndOpaqueOnesKnown) {
@@ -193,21 +203,17 @@ TEST(PictureParts, APictureDrawnInPartsMatchesItBlendedWhole) {
     SDL_FreeSurface(glow);
 }
 
-TEST(PartialRedraw, WhatAnOpaqueCoverHidesIsNotWaitedForButShownOnceItFades) {
-    TestWorld tw;
-    MakeScenePictures(tw);
-    ASSERT_TRUE(tw.Load(std::string(kScene) + "  - name: Cover\n    image: pictures/backdrop.svg\n"));
-    HeadlessFrame frame(tw, 540, 960);
-    frame.Draw(*tw.world);
-    const auto& s = frame.drawer->Pictures().Stats();
+TEST_F(PartialRedraw, WhatAnOpaqueCoverHidesIsNotWaitedForButShownOnceItFades) {
+    ASSERT_TRUE(Open("  - name: Cover\n    image: pictures/backdrop.svg\n"));
+    const auto& s = frame->drawer->Pictures().Stats();
     EXPECT_LE(s.waits, 1u) << "only for the cover";
     // Half faded: everything under it is drawn sharp, rasterised meanwhile or waited for now.
     tw.Object("Cover").image->color.a = 0.5f;
-    frame.Draw(*tw.world);
+    frame->Draw(*tw.world);
     EXPECT_EQ(s.staleDraws, 0u);
     tw.Object("Cover").SetActive(false);
-    frame.Draw(*tw.world);
-    EXPECT_EQ(Pixels(frame), DrawnWhole(tw));
+    frame->Draw(*tw.world);
+    EXPECT_EQ(Pixels(*frame), DrawnWhole(tw));
 }
 
 }  // namespace

@@ -144,6 +144,36 @@ objects:
     EXPECT_TRUE(Near(frame.AtCanvas(80, 80), {200, 200, 200}));
 }
 
+/// The outline --show-hotspots draws round a control.
+struct Tapped : Component {
+    static constexpr const char* kTypeName = "Tapped";
+    static void Describe(TypeBuilder<Tapped>& b) { b.Op("Hit", &Tapped::Hit); }
+    void Hit() {}
+};
+
+// The outline goes round what a finger reaches (platform/core/reach.h): a button whose
+// centre a dot covers, but not one a lid hides.
+TEST(SceneRenderer, OutlinesTheControlsAFingerReaches) {
+    TestWorld tw;
+    tw.registry.Add<Tapped>();
+    tw.MakePicture("pics/dot.svg", 20, 20);
+    tw.MakePicture("pics/lid.svg", 120, 120);
+    ASSERT_TRUE(tw.Load(R"(
+objects:
+  - {name: T, components: {Tapped: {}}}
+  - {name: Backdrop, size: [720, 1280], image: {color: "#204060"}}
+  - {name: Dotted, position: [-200, 0], size: [200, 200], image: {color: "#204060"}, tap: T.Hit}
+  - {name: Dot, position: [-200, 0], image: pics/dot.svg}
+  - {name: Buried, position: [200, 0], size: [100, 100], tap: T.Hit}
+  - {name: Lid, position: [200, 0], image: pics/lid.svg}
+)"));
+    tw.Frames(1);
+    HeadlessFrame frame(tw, 720, 1280, size_t{96} << 20, true);
+    frame.Draw(*tw.world);
+    EXPECT_TRUE(Near(frame.AtCanvas(-299, 0), {255, 26, 153})) << "the left edge of the dotted button";
+    EXPECT_TRUE(Near(frame.AtCanvas(151, 0), {128, 128, 128})) << "the buried button's edge shows the lid";
+}
+
 TEST(SceneRenderer, LetterboxesAWideTarget) {
     TestWorld tw;
     ASSERT_TRUE(LoadFixture(tw));

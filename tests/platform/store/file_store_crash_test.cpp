@@ -20,6 +20,7 @@
 namespace hl {
 namespace {
 
+using store_test::kMagic;
 using store_test::TempDir;
 
 constexpr int kKeys = 8;
@@ -35,7 +36,7 @@ public:
 [[noreturn]] void RunChild(const std::string& path, int announceFd) {
     ::prctl(PR_SET_PDEATHSIG, SIGKILL);  // never outlive the test
     NullLog log;
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     int n = store->GetInt(kKeyNames[0], 0);
     for (;;) {
         ++n;
@@ -93,7 +94,7 @@ TEST(FileStoreCrash, AKilledWriterAlwaysLeavesOneOfItsSavedStates) {
         ::close(fds[0]);
 
         RecordingLog log;
-        auto store = OpenFileStore(path, log);
+        auto store = OpenFileStore(path, kMagic, log);
         if (verified == 0 && store->OpenOutcome() == StoreOpenOutcome::FirstRun) {
             // Killed before its first save ever completed: no file, which is the empty state.
             for (const char* key : kKeyNames) ASSERT_FALSE(store->HasKey(key));

@@ -45,7 +45,7 @@ protected:
     }
     void SaveGood(int value) {
         RecordingLog quiet;
-        auto store = OpenFileStore(path, quiet);
+        auto store = OpenFileStore(path, kMagic, quiet);
         for (const auto& key : GameFrameKeys()) store->SetInt(key, value);
     }
 
@@ -61,7 +61,7 @@ TEST_F(WriteFailureTest, AFullDiskIsLoggedOnceAndRetriedAtTheNextChangeAndAtFlus
     SaveGood(0);
     SaveGood(1);
     const std::string before = ReadAll(path), backupBefore = ReadAll(path + ".bak");
-    auto store = OpenFileStore(path, log, FullDisk());
+    auto store = OpenFileStore(path, kMagic, log, FullDisk());
     diskFull = true;
 
     store->SetInt("KEY_UE", 7);
@@ -96,13 +96,13 @@ TEST_F(WriteFailureTest, AFullDiskIsLoggedOnceAndRetriedAtTheNextChangeAndAtFlus
     store.reset();
 
     RecordingLog reopenLog;
-    auto reopened = OpenFileStore(path, reopenLog);
+    auto reopened = OpenFileStore(path, kMagic, reopenLog);
     EXPECT_EQ(reopened->GetInt("KEY_UE", 0), 7);
     EXPECT_EQ(reopened->GetInt("KEY_SOTO", 0), 2);
 }
 
 TEST_F(WriteFailureTest, ASecondRunOfFailuresIsLoggedAgainOnce) {
-    auto store = OpenFileStore(path, log, FullDisk());
+    auto store = OpenFileStore(path, kMagic, log, FullDisk());
     log.lines.clear();
     for (int run = 0; run < 2; ++run) {
         diskFull = true;
@@ -123,7 +123,7 @@ TEST_F(WriteFailureTest, ADirectoryThatIsAFileFailsEveryWriteWithOneLine) {
     WriteAll(dir.File("notadir"), "a regular file");
     const std::string badPath = dir.File("notadir") + "/prefs";
     FileStoreOptions options = FullDisk();  // counts; the disk is not full
-    auto store = OpenFileStore(badPath, log, options);
+    auto store = OpenFileStore(badPath, kMagic, log, options);
     EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::FirstRun);
     log.lines.clear();
     for (int i = 0; i < 600; ++i) {
@@ -164,7 +164,7 @@ TEST_F(WriteFailureTest, AWriteCutShortByTheDiskLeavesTheFileAndBackupIntact) {
     SaveGood(1);
     const std::string before = ReadAll(path), backupBefore = ReadAll(path + ".bak");
     ASSERT_GT(before.size(), 1000u);
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     {
         FileSizeLimit limit(512);  // the write stops half way with EFBIG, as on a full disk
         for (const auto& key : GameFrameKeys()) store->SetInt(key, 5);
@@ -186,7 +186,7 @@ TEST_F(WriteFailureTest, AWriteCutShortByTheDiskLeavesTheFileAndBackupIntact) {
     EXPECT_EQ(ReadAll(path + ".bak"), before);
     store.reset();
     RecordingLog reopenLog;
-    auto reopened = OpenFileStore(path, reopenLog);
+    auto reopened = OpenFileStore(path, kMagic, reopenLog);
     EXPECT_EQ(reopened->GetInt("KEY_T1OPEN", 0), 5);
     EXPECT_EQ(reopened->GetInt("KEY_UE", 0), 6);
 }
@@ -195,7 +195,7 @@ TEST_F(WriteFailureTest, AReadOnlyDirectoryFailsTheWrite) {
     if (::geteuid() == 0) GTEST_SKIP() << "root ignores directory permissions; the tests above fail writes for real";
     SaveGood(1);
     const std::string before = ReadAll(path);
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     ::chmod(dir.path().c_str(), 0500);
     store->SetInt("KEY_UE", 9);
     store->Flush();
@@ -209,7 +209,7 @@ TEST_F(WriteFailureTest, AReadOnlyDirectoryFailsTheWrite) {
 TEST_F(WriteFailureTest, ContentsOverTheSizeCapAreAFailedWriteNotAnUnreadableFile) {
     FileStoreOptions options;
     options.maxFileBytes = 200;
-    auto store = OpenFileStore(path, log, options);
+    auto store = OpenFileStore(path, kMagic, log, options);
     log.lines.clear();
     for (const auto& key : GameFrameKeys()) store->SetInt(key, 1);
     store->Flush();

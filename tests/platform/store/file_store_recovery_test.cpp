@@ -25,7 +25,7 @@ PrefEntries GameEntries(int value) {
 }
 
 const std::string& ValidFile() {
-    static const std::string text = EncodePrefs(GameEntries(1));
+    static const std::string text = EncodePrefs(GameEntries(1), kMagic);
     return text;
 }
 const PrefEntries& BackupEntries() {
@@ -33,7 +33,7 @@ const PrefEntries& BackupEntries() {
     return entries;
 }
 const std::string& BackupFile() {
-    static const std::string text = EncodePrefs(BackupEntries());
+    static const std::string text = EncodePrefs(BackupEntries(), kMagic);
     return text;
 }
 
@@ -81,7 +81,7 @@ protected:
         // below) is left out, which keeps thousands of opens free of fsyncs.
         FileStoreOptions options;
         options.writeFile = [](const std::string&, std::string_view, bool, std::string&) { return true; };
-        auto store = OpenFileStore(path, log, options);
+        auto store = OpenFileStore(path, kMagic, log, options);
 
         // Exactly one line, tagged, saying what was wrong.
         ASSERT_EQ(log.lines.size(), 1u);
@@ -123,7 +123,7 @@ TEST_F(RecoveryTest, AGoodFileLoadsWithoutALogLineWhateverTheBackup) {
         SCOPED_TRACE(Name(backup));
         Prepare(ValidFile(), backup);
         RecordingLog log;
-        auto store = OpenFileStore(path, log);
+        auto store = OpenFileStore(path, kMagic, log);
         EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::Loaded);
         EXPECT_TRUE(log.lines.empty());
         EXPECT_EQ(store->GetInt("KEY_UE", 0), 1);
@@ -149,7 +149,7 @@ TEST_F(RecoveryTest, ADeletedFileStartsAfreshAndTheStaleBackupIsKeptAside) {
         Prepare(std::nullopt, backup);
         RecordingLog log;
         {
-            auto store = OpenFileStore(path, log);
+            auto store = OpenFileStore(path, kMagic, log);
             EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::FirstRun);
             for (const auto& [key, value] : BackupEntries()) ASSERT_FALSE(store->HasKey(key)) << key;
             EXPECT_FALSE(store->HasUnsavedChanges());
@@ -157,7 +157,7 @@ TEST_F(RecoveryTest, ADeletedFileStartsAfreshAndTheStaleBackupIsKeptAside) {
         }
         ASSERT_EQ(log.lines.size(), 1u);
         EXPECT_TRUE(log.Contains("starting empty")) << log.lines[0];
-        EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}));
+        EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}, kMagic));
         EXPECT_FALSE(Exists(path + ".bak"));  // the new game's first save has nothing to back up
         if (backup == Backup::None) {
             EXPECT_FALSE(Exists(path + ".bak.old"));
@@ -184,20 +184,20 @@ TEST_F(RecoveryTest, AFileCutAtEveryByteLoadsAsTheGoodBackupOrEmpty) {
 TEST_F(RecoveryTest, APathThatIsADirectoryIsKeptAsideAndNeverCrashes) {
     std::filesystem::create_directory(path);
     RecordingLog log;
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::RecoveredEmpty);
     ASSERT_EQ(log.lines.size(), 1u);
     EXPECT_TRUE(log.Contains("not a regular file")) << log.lines[0];
     EXPECT_TRUE(std::filesystem::is_directory(path + ".bad"));
     store->SetInt("KEY_UE", 1);
     store->Flush();
-    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}));
+    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}, kMagic));
 }
 
 TEST_F(RecoveryTest, AFifoAtThePathDoesNotHangTheOpen) {
     ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
     RecordingLog log;
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::RecoveredEmpty);
     EXPECT_TRUE(log.Contains("not a regular file")) << log.lines[0];
     EXPECT_FALSE(Exists(path));
@@ -207,7 +207,7 @@ TEST_F(RecoveryTest, ALaterBadFileReplacesAnEarlierOneAside) {
     Prepare(std::string("first bad"), Backup::None);
     WriteAll(path + ".bad", "an older bad file");
     RecordingLog log;
-    OpenFileStore(path, log);
+    OpenFileStore(path, kMagic, log);
     EXPECT_EQ(ReadAll(path + ".bad"), "first bad");
     EXPECT_TRUE(log.Contains("kept as " + path + ".bad")) << log.lines[0];
 }
@@ -216,14 +216,14 @@ TEST_F(RecoveryTest, TheRecoveredBackupIsPutBackInPlaceAndTheNextOpenIsClean) {
     Prepare(std::string("garbage"), Backup::Good);
     {
         RecordingLog log;
-        auto store = OpenFileStore(path, log);
+        auto store = OpenFileStore(path, kMagic, log);
         EXPECT_TRUE(store->HasUnsavedChanges());
         store->Flush();
     }
     EXPECT_EQ(ReadAll(path), BackupFile());
     EXPECT_EQ(ReadAll(path + ".bak"), BackupFile());  // the old good copy, untouched
     RecordingLog log;
-    auto store = OpenFileStore(path, log);
+    auto store = OpenFileStore(path, kMagic, log);
     EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::Loaded);
     EXPECT_TRUE(log.lines.empty());
 }
@@ -232,13 +232,13 @@ TEST_F(RecoveryTest, AStoreRecoveredAsEmptyWritesNothingUntilItChanges) {
     Prepare(std::string("garbage"), Backup::None);
     {
         RecordingLog log;
-        auto store = OpenFileStore(path, log);
+        auto store = OpenFileStore(path, kMagic, log);
         EXPECT_FALSE(store->HasUnsavedChanges());
         store->Flush();
         EXPECT_FALSE(Exists(path));
         store->SetInt("KEY_UE", 1);
     }
-    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}));
+    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 1}}, kMagic));
     EXPECT_EQ(ReadAll(path + ".bad"), "garbage");  // still kept
     EXPECT_FALSE(Exists(path + ".bak"));           // the bad file never becomes a backup
 }
@@ -248,7 +248,7 @@ TEST_F(RecoveryTest, TheSizeCapIsAnOption) {
     RecordingLog log;
     FileStoreOptions options;
     options.maxFileBytes = ValidFile().size() - 1;
-    auto store = OpenFileStore(path, log, options);
+    auto store = OpenFileStore(path, kMagic, log, options);
     EXPECT_EQ(store->OpenOutcome(), StoreOpenOutcome::RecoveredEmpty);
     EXPECT_TRUE(log.Contains("larger than")) << log.lines[0];
 }

@@ -31,7 +31,7 @@ protected:
         };
         return options;
     }
-    std::unique_ptr<FileStore> Open(FileStoreOptions options = {}) { return OpenFileStore(path, log, std::move(options)); }
+    std::unique_ptr<FileStore> Open(FileStoreOptions options = {}) { return OpenFileStore(path, kMagic, log, std::move(options)); }
     /// Runs `frames` frames at 60 per second: `perFrame` (the game's writes), then Tick.
     void RunFrames(FileStore& store, int frames, const std::function<void()>& perFrame = [] {}) {
         for (int i = 0; i < frames; ++i) {
@@ -93,7 +93,7 @@ TEST_F(FileStoreTest, TheFileHoldsTheDocumentedFormat) {
         store->SetInt("KEY_T1OPEN", 1);
         store->SetInt("KEY_DATE2", 1);
     }
-    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_DATE2", 1}, {"KEY_T1OPEN", 1}}));
+    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_DATE2", 1}, {"KEY_T1OPEN", 1}}, kMagic));
     EXPECT_EQ(ReadAll(path).rfind("hearthlight-prefs 1\nKEY_DATE2 1\nKEY_T1OPEN 1\nend 2 ", 0), 0u);
 }
 
@@ -277,14 +277,14 @@ TEST_F(FileStoreTest, EachSaveReplacesTheFileAndKeepsThePreviousOneAsTheBackup) 
     const ino_t firstInode = StatOf(path).st_ino;
 
     saveWith(2);
-    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 2}}));
+    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 2}}, kMagic));
     EXPECT_EQ(ReadAll(path + ".bak"), first);
     EXPECT_EQ(StatOf(path + ".bak").st_ino, firstInode);  // the very file, not a copy
     EXPECT_NE(StatOf(path).st_ino, firstInode);           // replaced by rename, not rewritten in place
 
     saveWith(3);
-    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 3}}));
-    EXPECT_EQ(ReadAll(path + ".bak"), EncodePrefs({{"KEY_UE", 2}}));
+    EXPECT_EQ(ReadAll(path), EncodePrefs({{"KEY_UE", 3}}, kMagic));
+    EXPECT_EQ(ReadAll(path + ".bak"), EncodePrefs({{"KEY_UE", 2}}, kMagic));
     EXPECT_FALSE(Exists(path + ".tmp"));
     EXPECT_FALSE(Exists(path + ".bak.tmp"));
     int entries = 0;
@@ -315,7 +315,7 @@ TEST_F(FileStoreTest, TheFileAndItsBackupAreReadableByTheOwnerOnly) {
 }
 
 TEST_F(FileStoreTest, AFileMadeWithWiderPermissionsIsReplacedByAnOwnerOnlyOne) {
-    WriteAll(path, EncodePrefs({{"KEY_UE", 1}}));
+    WriteAll(path, EncodePrefs({{"KEY_UE", 1}}, kMagic));
     ::chmod(path.c_str(), 0644);
     WriteAll(path + ".tmp", "left over by a crash");
     ::chmod((path + ".tmp").c_str(), 0666);

@@ -14,6 +14,8 @@
 namespace hl {
 namespace {
 
+using store_test::kMagic;
+
 using store_test::TempDir;
 
 struct StoreKind {
@@ -91,7 +93,7 @@ TEST_P(PrefStoreContract, ALookupNeedsNoNulTerminatedKey) {
 }
 
 std::unique_ptr<PrefStore> MakeFile(const std::string& dir, DebugLog& log) {
-    return OpenFileStore(dir + "/prefs", log);
+    return OpenFileStore(dir + "/prefs", kMagic, log);
 }
 
 std::string KindName(const ::testing::TestParamInfo<StoreKind>& kind) { return kind.param.name; }

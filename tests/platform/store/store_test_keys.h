@@ -4,18 +4,20 @@
 #include <string>
 #include <vector>
 
-#include "progress/progress_keys.h"
+#include "game/inventory/item_keys.h"
+#include "game/navigation/move_keys.h"
+#include "title/title_key.h"
 
 namespace hl::store_test {
 
 inline std::vector<std::string> GameFrameKeys() {
     std::vector<std::string> keys;
-    for (const auto& k : progress::MoveKeys()) keys.emplace_back(k.key);
-    for (const auto& k : progress::ItemWriteKeys()) keys.emplace_back(k.key);
+    for (const auto& k : ::MoveKeys()) keys.emplace_back(k.key);
+    for (const auto& k : ::ItemWriteKeys()) keys.emplace_back(k.key);
     return keys;  // 29 + 71 = 100
 }
 
 /// The title scene's key, the 101st.
-inline const std::string kTitleKey{progress::kTitleKey.key};
+inline const std::string kTitleKey{::kTitleKey.key};
 
 }  // namespace hl::store_test

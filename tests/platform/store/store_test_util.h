@@ -23,6 +23,10 @@ inline void PrintTo(StoreOpenOutcome outcome, std::ostream* os) {
 
 namespace hl::store_test {
 
+/// The magic word of the tests' files: the shipped game's, so the bytes checked here are
+/// the bytes players' saves hold.
+inline const std::string kMagic = "hearthlight-prefs";
+
 /// A fresh directory under $TMPDIR (or /tmp), removed with everything in it at the end.
 class TempDir {
 public:

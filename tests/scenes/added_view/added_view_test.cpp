@@ -9,7 +9,7 @@
 #include <memory>
 #include <set>
 
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
 #include "platform/play/game.h"
@@ -37,8 +37,9 @@ protected:
         constexpr auto kOver = fs::copy_options::recursive | fs::copy_options::overwrite_existing;
         fs::copy(SourceDir() + "/assets", copy.AssetRoot(), kOver);
         fs::copy(kFixture + "/assets", copy.AssetRoot(), kOver);
-        game = std::make_unique<play::Game>(
-            play::GameSetup{copy.AssetRoot(), "GameScene", RegisterGameComponents, AddGamePlacements});
+        play::GameSetup setup{Hearthlight(), copy.AssetRoot()};
+        setup.game.startScene = "GameScene";
+        game = std::make_unique<play::Game>(setup);
     }
     GameObject& Object(const std::string& name) {
         GameObject* o = game->world().Find(name);

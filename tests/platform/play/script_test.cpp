@@ -2,23 +2,44 @@
 // that name their line and reason.
 #include <gtest/gtest.h>
 
-#include "app/demo_switch.h"
+#include <cctype>
+
 #include "platform/play/script.h"
 #include "support/test_world.h"
 
 namespace hl::test {
 namespace {
 
+/// What the scripts turn: two counters, and a chime a moment after the first turns.
+class Turns : public Component {
+public:
+    static constexpr const char* kTypeName = "Turns";
+    static void Describe(TypeBuilder<Turns>& b) {
+        b.Field("view", &Turns::view);
+        b.Field("face", &Turns::face);
+        b.Field("chime", &Turns::chime);
+        b.Field("chimeDelay", &Turns::chimeDelay);
+        b.Op("NextView", &Turns::NextView).Op("NextFace", &Turns::NextFace).Op("CHIME", &Turns::CHIME);
+        b.NeedsSoundPlayer();
+    }
+    void NextView() {
+        ++view;
+        Invoke("CHIME", chimeDelay);
+    }
+    void NextFace() { ++face; }
+    void CHIME() { gameObject().GetSoundPlayer().PlayOneShot(chime); }
+    int32_t view = 0;
+    int32_t face = 0;
+    SoundRef chime = nullptr;
+    float chimeDelay = 0.25f;
+};
+
 const char* kScene = R"(
 objects:
   - name: Turn
     sound_player: true
     components:
-      DemoSwitch: {board: Board, views: [A, B], dial: Dial, faces: "p/f{0..2}.svg", chime: s/bell.wav, chimeDelay: 0.5}
-  - name: Board
-    children:
-      - {name: A}
-      - {name: B, position: [700, 0]}
+      Turns: {chime: s/bell.wav, chimeDelay: 0.5}
   - name: Dial
     position: [0, -400]
     image: p/f0.svg
@@ -79,24 +100,24 @@ struct Case {
 };
 
 const Case kCases[] = {
-    {"taps and fields", "tap Button\nexpect DemoSwitch.view 1\nexpect DemoSwitch.face 0\n", ""},
-    {"a tap by operation", "tap @DemoSwitch.NextFace\nexpect DemoSwitch.face 1\n", ""},
-    {"a tap at a point", "tap 0 300\nexpect DemoSwitch.view 1\n", ""},
-    {"a covered control", "# the cover\nset DemoSwitch.view 0\ncall DemoSwitch.NextFace\n\ntap Button\ntap Blocked\n",
+    {"taps and fields", "tap Button\nexpect Turns.view 1\nexpect Turns.face 0\n", ""},
+    {"a tap by operation", "tap @Turns.NextFace\nexpect Turns.face 1\n", ""},
+    {"a tap at a point", "tap 0 300\nexpect Turns.view 1\n", ""},
+    {"a covered control", "# the cover\nset Turns.view 0\ncall Turns.NextFace\n\ntap Button\ntap Blocked\n",
      "s.script:6: tap Blocked: taken by Cover"},
     {"the delayed chime is heard while waiting", "tap Button\nwait 0.6\nexpect sound bell\n", ""},
     {"a sound not played now", "tap Button\nwait 0.6\ntap Dial\nexpect sound bell\n",
      "s.script:4: expect sound bell: not played"},
     {"the store", "store KEY_A 7\nexpect store KEY_A 7\nexpect store KEY_B 1\n",
      "s.script:3: expect store KEY_B 1: KEY_B is not in the store"},
-    {"a wrong field value", "expect DemoSwitch.view 3\n", "s.script:1: expect DemoSwitch.view 3: is 0"},
+    {"a wrong field value", "expect Turns.view 3\n", "s.script:1: expect Turns.view 3: is 0"},
     {"shown and hidden", "expect shown Button\nexpect hidden Spare\nexpect shown Spare\n",
      "s.script:3: expect shown Spare: it is hidden"},
     {"an unknown object", "tap Nobody\n", "s.script:1: tap Nobody: no object named Nobody"},
-    {"an unknown operation", "call DemoSwitch.Fly\n", "s.script:1: call DemoSwitch.Fly: DemoSwitch has no operation Fly"},
+    {"an unknown operation", "call Turns.Fly\n", "s.script:1: call Turns.Fly: Turns has no operation Fly"},
     {"an unknown component", "expect Ghost.x 1\n", "s.script:1: expect Ghost.x 1: no Ghost component in the scene"},
-    {"no bound control", "tap @DemoSwitch.CHIME\n", "s.script:1: tap @DemoSwitch.CHIME: no shown control is bound to DemoSwitch.CHIME"},
-    {"quit ends the run", "quit\nexpect DemoSwitch.view 9\n", ""},
+    {"no bound control", "tap @Turns.CHIME\n", "s.script:1: tap @Turns.CHIME: no shown control is bound to Turns.CHIME"},
+    {"quit ends the run", "quit\nexpect Turns.view 9\n", ""},
     {"a bad command", "tap Button\njump 3\n", "s.script:2: unknown command \"jump\""},
     {"too many values", "wait 1 2\n", "s.script:1: wait 1 2: wrong number of values"},
     {"a negative wait", "wait -1\n", "s.script:1: wait -1: wants seconds from 0 to 3600"},
@@ -110,30 +131,43 @@ const Case kCases[] = {
     {"the back key with nothing to close", "key back\nkey home\n", "s.script:2: key home: the only key is back"},
 };
 
-TEST(Script, RunsEachCommandAndFailsAtTheRightLine) {
-    for (const auto& c : kCases) {
-        TestWorld tw;
-        tw.registry.Add<DemoSwitch>();
-        tw.MakePictures("p/f{0..2}.svg");
+/// The scene above, loaded and not yet run, driven by a TestHost.
+class Script : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tw.registry.Add<Turns>();
+        tw.MakePicture("p/f0.svg");
         tw.MakeSound("s/bell.wav");
         ASSERT_TRUE(tw.Load(kScene));
-        tw.Frames(1);
-        TestHost host(tw);
-        auto r = play::RunScript(c.script, "s.script", host);
-        EXPECT_EQ(r.ok, std::string(c.failure).empty()) << c.what << ": " << r.message;
-        EXPECT_EQ(r.message, c.failure) << c.what;
     }
+    play::ScriptResult Run(const char* script) { return play::RunScript(script, "s.script", host); }
+    TestWorld tw;
+    TestHost host{tw};
+};
+
+class ScriptCase : public Script, public ::testing::WithParamInterface<Case> {};
+
+TEST_P(ScriptCase, RunsOrFailsAtTheRightLine) {
+    const Case& c = GetParam();
+    tw.Frames(1);
+    auto r = Run(c.script);
+    EXPECT_EQ(r.ok, std::string(c.failure).empty()) << c.what << ": " << r.message;
+    EXPECT_EQ(r.message, c.failure) << c.what;
 }
 
-TEST(Script, WaitRunsSixtyFramesASecondAndShotsAndRestartsReachTheHost) {
-    TestWorld tw;
-    tw.registry.Add<DemoSwitch>();
-    tw.MakePictures("p/f{0..2}.svg");
-    tw.MakeSound("s/bell.wav");
-    ASSERT_TRUE(tw.Load(kScene));
-    TestHost host(tw);
+/// "a covered control" as "a_covered_control".
+std::string CaseName(const ::testing::TestParamInfo<Case>& info) {
+    std::string name = info.param.what;
+    for (char& ch : name)
+        if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+    return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Script, ScriptCase, ::testing::ValuesIn(kCases), CaseName);
+
+TEST_F(Script, WaitRunsSixtyFramesASecondAndShotsAndRestartsReachTheHost) {
     uint64_t before = tw.world->FrameCount();
-    auto r = play::RunScript("wait 1.5\nshot a.png\nrestart\n", "s.script", host);
+    auto r = Run("wait 1.5\nshot a.png\nrestart\n");
     ASSERT_TRUE(r.ok) << r.message;
     EXPECT_EQ(tw.world->FrameCount() - before, 90u);
     EXPECT_EQ(host.shots, std::vector<std::string>{"a.png"});
@@ -142,22 +176,16 @@ TEST(Script, WaitRunsSixtyFramesASecondAndShotsAndRestartsReachTheHost) {
 
 // Operations rely on their scene start (links found there): a call into a scene that has
 // run no frame yet runs one first instead of following links that are not there.
-TEST(Script, ACallBeforeTheFirstFrameRunsTheSceneStartFirst) {
-    TestWorld tw;
-    tw.registry.Add<DemoSwitch>();
-    tw.MakePictures("p/f{0..2}.svg");
-    tw.MakeSound("s/bell.wav");
-    ASSERT_TRUE(tw.Load(kScene));
-    TestHost host(tw);
-    const Component& demo = tw.Get<DemoSwitch>("Turn");
-    ASSERT_FALSE(demo.Started());
-    auto r = play::RunScript("call DemoSwitch.NextView\nexpect DemoSwitch.view 1\n", "s.script", host);
+TEST_F(Script, ACallBeforeTheFirstFrameRunsTheSceneStartFirst) {
+    const Component& turns = tw.Get<Turns>("Turn");
+    ASSERT_FALSE(turns.Started());
+    auto r = Run("call Turns.NextView\nexpect Turns.view 1\n");
     EXPECT_TRUE(r.ok) << r.message;
-    EXPECT_TRUE(demo.Started());
+    EXPECT_TRUE(turns.Started());
     EXPECT_EQ(tw.world->FrameCount(), 1u);
 }
 
-TEST(Script, ValuesRunToTheEndOfTheLineAndCommentsAreDropped) {
+TEST(ParseScript, ValuesRunToTheEndOfTheLineAndCommentsAreDropped) {
     std::vector<std::string> problems;
     auto cmds = play::ParseScript("set Sign.text  two words  # why\n   \n# only a comment\n", "x", problems);
     ASSERT_TRUE(problems.empty());

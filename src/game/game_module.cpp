@@ -1,4 +1,4 @@
-#include "game/game_setup.h"
+#include "game/game_module.h"
 
 #include "ads/admob_banner.h"
 #include "ads/admob_interstitial.h"
@@ -14,6 +14,8 @@
 #include "platform/core/component.h"
 #include "platform/scene/scene_loader.h"
 #include "title/title_manager.h"
+
+namespace {
 
 void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<MoveManager>();
@@ -42,4 +44,29 @@ void AddGamePlacements(hl::SceneLoader& loader) {
             return hl::Vec2{-at->x, -at->y};
         },
         {AllViews().begin(), AllViews().end()});
+}
+
+// "festive" (Lobster) writes the titles and labels, "plain" the running text and
+// "symbol" signs such as stars (both DejaVu Sans): from the game's assets/fonts, else where
+// Debian's font packages install them.
+hl::FontSet GameFonts() {
+    return {.roles = {{"plain", {"DejaVuSans.ttf"}},
+                      {"festive", {"lobster.otf", "Lobster-Regular.ttf", "Lobster.ttf"}},
+                      {"symbol", {"DejaVuSans.ttf"}}},
+            .systemDirs = {"/usr/share/fonts/opentype/lobster", "/usr/share/fonts/truetype/lobster",
+                           "/usr/share/fonts/truetype/dejavu", "/usr/local/share/fonts"}};
+}
+
+}  // namespace
+
+const hl::play::GameModule& Hearthlight() {
+    static const hl::play::GameModule game{
+        .name = "Hearthlight",            // saved progress lives in the folder of this name
+        .prefsMagic = "hearthlight-prefs",  // every saved progress file begins with it
+        .startScene = "TitleScene",
+        .registerComponents = RegisterGameComponents,
+        .addPlacements = AddGamePlacements,
+        .fonts = GameFonts(),
+    };
+    return game;
 }

@@ -1,0 +1,39 @@
+#pragma once
+// A game, as the engine takes it: the few things that are the game's own and not the
+// engine's. The game gives one (src/game/game_module.h: `Hearthlight()`); the program,
+// the browser build and every user of the play library take it from there, so the setup
+// of the game is written once.
+//
+//   const hl::play::GameModule& game = Hearthlight();
+//   hl::play::Game run({game, assetDir});                         // play it from code (game.h)
+//   auto made = hl::play::MakeWorld(services, assetDir, registry, game);  // a world on its scenes
+#include <functional>
+#include <string>
+
+#include "platform/core/component.h"
+#include "platform/core/font_roles.h"
+#include "platform/scene/scene_loader.h"
+
+namespace hl::play {
+
+/// Adds the placement hooks a game's scenes use (`view: MAE`); may be empty.
+using AddPlacements = std::function<void(SceneLoader&)>;
+
+struct GameModule {
+    /// The product's name: the window's title, and the per-user folder its progress is
+    /// saved in (so it must never change for a shipped game).
+    std::string name;
+    /// The first word of its progress file (pref_format.h); files under another word are
+    /// not its own and are not read, so this too must never change once shipped.
+    std::string prefsMagic;
+    /// The scene a run opens first.
+    std::string startScene;
+    /// Registers every component type its scenes name.
+    std::function<void(ComponentRegistry&)> registerComponents;
+    /// Adds its scene placements; may be empty.
+    AddPlacements addPlacements;
+    /// The font roles its texts name, each with the font files that can draw it.
+    FontSet fonts;
+};
+
+}  // namespace hl::play
