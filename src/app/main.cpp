@@ -23,6 +23,7 @@ int Check(const hl::play::GameModule& game, const hl::app::Options& options, con
     if (!options.fontDir.empty()) dirs.push_back(options.fontDir);
     dirs.push_back(assetDir + "/fonts");
     auto problems = hl::sdl::CheckAssets(game, registry, assetDir, hl::sdl::FontTable::Find(game.fonts, dirs));
+    for (auto& p : HearthlightContentProblems(assetDir)) problems.push_back(std::move(p));
     for (const auto& p : problems) std::cout << p << "\n";
     return problems.empty() ? 0 : 1;
 }

@@ -6,6 +6,7 @@
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/menu/store_link.h"
+#include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
 #include "game/transitions/fades.h"
@@ -69,4 +70,10 @@ const hl::play::GameModule& Hearthlight() {
         .fonts = GameFonts(),
     };
     return game;
+}
+
+std::vector<std::string> HearthlightContentProblems(const std::string& assetDir) {
+    hl::ComponentRegistry registry;
+    Hearthlight().registerComponents(registry);
+    return CheckNameTable(Hearthlight(), registry, assetDir);
 }
