@@ -77,9 +77,8 @@ GameApp::GameApp(const Options& options, const std::string& assetDir, std::strin
     if (scripted) clock_ = std::make_unique<FakeClock>();
     else clock_ = std::make_unique<RealClock>();
     ads_ = std::make_unique<ads::SimulatedAds>(*ads::ParseAdMode(options_.adsMode));
-    ads::SetPlatform(ads_.get());
 
-    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
+    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get(), ads_.get()};
     std::string scene = ChooseStartScene(assetDir_, options_.scene, error);
     if (scene.empty()) return;
     session_ = std::make_unique<Session>(services, assetDir_, scene);
@@ -117,7 +116,6 @@ GameApp::~GameApp() {
     if (store_) store_->Flush();
     if (options_.stats && drawer_) PrintStats();
     session_.reset();  // the world goes before the services it uses
-    ads::SetPlatform(nullptr);
 }
 
 void GameApp::Frame() {

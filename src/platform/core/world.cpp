@@ -38,6 +38,16 @@ void World::TreeChanged() {
     startsDue_ = true;
 }
 
+ads::AdPlatform& World::Ads() const {
+    if (!services_.ads) throw std::logic_error("this world has no ad platform: make it with play::MakeWorld");
+    return *services_.ads;
+}
+
+void World::OwnAds(std::shared_ptr<ads::AdPlatform> platform) {
+    ownAds_ = std::move(platform);
+    services_.ads = ownAds_.get();
+}
+
 World::~World() {
     // Components may read each other while being destroyed; drop calls first.
     roots_.clear();

@@ -21,6 +21,10 @@
 #include "platform/core/sound.h"
 #include "platform/store/pref_store.h"
 
+namespace hl::ads {
+class AdPlatform;
+}
+
 namespace hl {
 
 /// The platform services a world talks to. Every pointer must outlive the world.
@@ -30,6 +34,9 @@ struct Services {
     Browser* browser = nullptr;
     DebugLog* log = nullptr;
     Clock* clock = nullptr;
+    /// The ad platform the ad components make their ads through; a world made without one
+    /// (play::MakeWorld) gets one of its own that never serves an ad.
+    ads::AdPlatform* ads = nullptr;
 };
 
 /// What a tap at a canvas point met.
@@ -137,6 +144,11 @@ public:
     SoundOutput& Sound() const { return *services_.sound; }
     Browser& OpenBrowser() const { return *services_.browser; }
     DebugLog& Log() const { return *services_.log; }
+    /// The ad platform; a world built without one (not through play::MakeWorld) throws
+    /// std::logic_error here: there is nothing to hand out.
+    ads::AdPlatform& Ads() const;
+    /// Makes `platform` this world's ad platform, kept as long as the world.
+    void OwnAds(std::shared_ptr<ads::AdPlatform> platform);
     PictureLibrary& Pictures() { return pictures_; }
     SoundLibrary& Sounds() { return sounds_; }
     Scheduler& Calls() { return calls_; }
@@ -160,6 +172,7 @@ private:
     void RemoveDestroyed();
 
     Services services_;
+    std::shared_ptr<ads::AdPlatform> ownAds_;  ///< outlives the components, which hold its ads
     PictureLibrary pictures_;
     SoundLibrary sounds_;
     Scheduler calls_;

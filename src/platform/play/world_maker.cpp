@@ -1,11 +1,14 @@
 #include "platform/play/world_maker.h"
 
+#include "platform/ads/simulated_ads.h"
+
 namespace hl::play {
 
 MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, const ComponentRegistry& registry,
                     const AddPlacements& addPlacements) {
     MadeWorld made;
     made.world = std::make_unique<World>(services, assetRoot);
+    if (!services.ads) made.world->OwnAds(std::make_shared<ads::SimulatedAds>(ads::AdMode::Off));
     made.loader = std::make_unique<SceneLoader>(registry, made.world->Pictures(), made.world->Sounds(),
                                                 assetRoot + "/scenes");
     if (addPlacements) addPlacements(*made.loader);

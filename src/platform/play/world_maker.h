@@ -21,8 +21,9 @@ struct MadeWorld {
 };
 
 /// A world on `services` whose scenes come from `assetRoot`/scenes, built from the types
-/// of `registry` (which must outlive it) with the placements `addPlacements` adds. No
-/// scene is loaded yet.
+/// of `registry` (which must outlive it) with the placements `addPlacements` adds. Without
+/// an ad platform in `services` the world owns one that never serves an ad. No scene is
+/// loaded yet.
 MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, const ComponentRegistry& registry,
                     const AddPlacements& addPlacements);
 

@@ -266,17 +266,6 @@ INSTANTIATE_TEST_SUITE_P(SimulatedAds, BannerByMode,
                          testing::Values(BannerCase{AdMode::Fill, true}, BannerCase{AdMode::FailLoad, false},
                                          BannerCase{AdMode::FailShow, true}, BannerCase{AdMode::Off, false}));
 
-TEST(SimulatedAds, NothingSetMeansAPlatformThatNeverServes) {
-    SetPlatform(nullptr);
-    auto ad = Platform().CreateRewarded("unit");
-    ad->LoadAd({});
-    EXPECT_FALSE(ad->IsLoaded());
-    SimulatedAds ads;
-    SetPlatform(&ads);
-    EXPECT_EQ(&Platform(), &ads);
-    SetPlatform(nullptr);
-}
-
 // State and Restore: what a snapshot of the game keeps of the ads.
 
 // A banner up, an interstitial opening with its event still queued, a rewarded ad loading.
