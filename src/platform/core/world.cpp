@@ -53,12 +53,23 @@ World::~World() {
     roots_.clear();
 }
 
+bool World::ReadScene(const std::string& name, SceneContents& contents) {
+    if (sceneSource_ && sceneSource_(*this, name, contents)) return true;
+    Log().Line("SCENE", "cannot load scene \"" + name + "\"; staying on \"" + sceneName_ + "\"");
+    return false;
+}
+
 bool World::LoadSceneNow(const std::string& name) {
     SceneContents contents;
-    if (!sceneSource_ || !sceneSource_(*this, name, contents)) {
-        Log().Line("SCENE", "cannot load scene \"" + name + "\"; staying on \"" + sceneName_ + "\"");
-        return false;
-    }
+    if (!ReadScene(name, contents)) return false;
+    SwitchScene(std::move(contents));
+    return true;
+}
+
+bool World::LoadSceneAfresh(const std::string& name) {
+    SceneContents contents;
+    if (!ReadScene(name, contents)) return false;
+    roots_.clear();  // the survivors too
     SwitchScene(std::move(contents));
     return true;
 }

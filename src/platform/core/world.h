@@ -69,6 +69,9 @@ public:
     void LoadScene(std::string name) { pendingScene_ = std::move(name); }
     /// Switches now (start-up, tests). Returns false when the scene could not be loaded.
     bool LoadSceneNow(const std::string& name);
+    /// Switches now as a world just opened would: the objects kept across scenes go too,
+    /// and the scene's own copies take their place. Returns false like LoadSceneNow.
+    bool LoadSceneAfresh(const std::string& name);
     /// Replaces the current scene's objects with `contents`, keeping the survivors.
     void Adopt(SceneContents contents);
     const std::string& SceneName() const { return sceneName_; }
@@ -164,6 +167,7 @@ public:
 #endif
 
 private:
+    bool ReadScene(const std::string& name, SceneContents& contents);
     void RunTap(Vec2 p);
     void StartComponents();
     void TickComponents();
