@@ -71,21 +71,17 @@ inline std::string RendererName(SDL_Renderer* r) {
 /// The world, its services, the ads and a drawer, as the program sets them up.
 struct Game {
     Game(hl::sdl::Screen& screen, const std::string& scene) {
-        hl::ads::SetPlatform(&ads);
         hl::sdl::DrawerOptions d;
         d.assetDir = kAssets;
         d.fonts = hl::sdl::FontTable::Find(Hearthlight().fonts, {kAssets + "/fonts"});
         drawer = std::make_unique<hl::sdl::FrameDrawer>(screen, log, d);
-        session = std::make_unique<hl::app::Session>(hl::Services{store.get(), &sound, &browser, &log, &clock},
+        session = std::make_unique<hl::app::Session>(hl::Services{store.get(), &sound, &browser, &log, &clock, &ads},
                                                      Hearthlight(), kAssets, scene);
         session->beforeWorldEnds = [this] { drawer->ForgetPictures(); };
         session->onWorldMade = [this](hl::World& world) { world.AddOverlay(&ads); };
         if (!session->Start()) std::abort();
     }
-    ~Game() {
-        session.reset();
-        hl::ads::SetPlatform(nullptr);
-    }
+    ~Game() { session.reset(); }
     hl::World& world() { return session->world(); }
     void Frame() {
         world().RunFrame();

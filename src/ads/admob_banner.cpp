@@ -18,7 +18,7 @@ void AdMobBanner::OnCreate() {
 void AdMobBanner::OnStart() { conect = world().Find("MoveManager"); }
 
 void AdMobBanner::RequestBanner() {
-    bannerView = hl::ads::Platform().CreateBanner(Android_Banner, hl::ads::AdSize::FullWidth, hl::ads::AdPosition::Top);
+    bannerView = world().Ads().CreateBanner(Android_Banner, hl::ads::AdSize::FullWidth, hl::ads::AdPosition::Top);
     request = hl::ads::AdRequestBuilder().AddTestDevice("").Build();
     bannerView->LoadAd(request);
 }

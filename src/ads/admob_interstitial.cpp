@@ -26,7 +26,7 @@ void AdMobinterstitial::OnStart() {
 
 void AdMobinterstitial::RequestInterstitial() {
     if (is_close_interstitial) _interstitial.reset();
-    _interstitial = hl::ads::Platform().CreateInterstitial(Android_Interstitial);
+    _interstitial = world().Ads().CreateInterstitial(Android_Interstitial);
     _interstitial->events.closed = [this] { HandleAdClosed(); };
     _interstitial->LoadAd(hl::ads::AdRequestBuilder().AddTestDevice("").Build());
     is_close_interstitial = 0;

@@ -34,7 +34,7 @@ void AdmobReward::Describe(hl::TypeBuilder<AdmobReward>& b) {
 
 void AdmobReward::OnCreate() { RequestRewardAd(); }
 
-void AdmobReward::CreateRewardedAd() { rewardedAd = hl::ads::Platform().CreateRewarded(Android_Reward); }
+void AdmobReward::CreateRewardedAd() { rewardedAd = world().Ads().CreateRewarded(Android_Reward); }
 
 void AdmobReward::RequestRewardAd() {
     CreateRewardedAd();

@@ -78,9 +78,8 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     if (scripted) clock_ = std::make_unique<FakeClock>();
     else clock_ = std::make_unique<RealClock>();
     ads_ = std::make_unique<ads::SimulatedAds>(*ads::ParseAdMode(options_.adsMode));
-    ads::SetPlatform(ads_.get());
 
-    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get()};
+    Services services{store_.get(), tee_.get(), browser_.get(), &logTee_, clock_.get(), ads_.get()};
     std::string scene = ChooseStartScene(game_, assetDir_, options_.scene, error);
     if (scene.empty()) return;
     session_ = std::make_unique<Session>(services, game_, assetDir_, scene);
@@ -119,7 +118,6 @@ GameApp::~GameApp() {
     if (store_) store_->Flush();
     if (options_.stats && drawer_) PrintStats();
     session_.reset();  // the world goes before the services it uses
-    ads::SetPlatform(nullptr);
 }
 
 void GameApp::Frame() {

@@ -16,7 +16,7 @@
 namespace hl::test {
 namespace fs = std::filesystem;
 
-TestWorld::TestWorld() {
+TestWorld::TestWorld(ads::AdPlatform* ads) {
     std::random_device rd;
     root_ = (fs::temp_directory_path() / ("hl-test-" + std::to_string(rd()) + std::to_string(rd()))).string();
     fs::create_directories(root_ + "/scenes");
@@ -28,6 +28,7 @@ TestWorld::TestWorld() {
     services.browser = &browser;
     services.log = &log;
     services.clock = &clock;
+    services.ads = ads;
     auto made = play::MakeWorld(services, root_, registry, Hearthlight());
     world = std::move(made.world);
     loader = std::move(made.loader);

@@ -19,8 +19,9 @@ namespace hl::test {
 
 class TestWorld {
 public:
-    /// Registers the game's components and placements; `extra` may add test components.
-    TestWorld();
+    /// Registers the game's components and placements. The world makes its ads through
+    /// `ads` (which must outlive it), or without one through a platform that never serves.
+    explicit TestWorld(ads::AdPlatform* ads = nullptr);
     ~TestWorld();
 
     /// Writes a small SVG picture of the given size under the test's asset folder.

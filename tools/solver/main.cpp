@@ -14,13 +14,15 @@
 #include <string>
 
 #include "game/game_module.h"
+#include "platform/ads/ad_mode.h"
 #include "tools/solver/explorer.h"
 #include "tools/solver/script_replay.h"
 
 namespace {
 
 void Usage() {
-    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--all] [--progress] [--check-selection]\n"
+    std::cerr << "usage: solver --assets DIR [--threads N] [--max-states N] [--store FILE | --from-step N SCRIPT] [--ads MODE] [--all] [--progress] [--check-selection]\n"
+                 "  --ads MODE          the simulated ads: fill, fail-load, fail-show or off (the default)\n"
                  "  --store FILE        continue a game from FILE's store: one \"KEY VALUE\" a line\n"
                  "  --from-step N FILE  continue a game from the store the playthrough FILE has at step N\n"
                  "  --all         list every dead end where the ending was lost, and the solution\n"
@@ -86,6 +88,8 @@ int main(int argc, char** argv) {
             fromStep = static_cast<int>(n);
             script = argv[i + 2];
             i += 2;
+        } else if (a == "--ads" && hasValue && hl::ads::ParseAdMode(argv[i + 1])) {
+            setup.ads = *hl::ads::ParseAdMode(argv[++i]);
         } else if (a == "--all") {
             all = true;
         } else if (a == "--check-selection") {
@@ -120,7 +124,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << solver::Report(result, all);
+    std::cout << "ads: " << hl::ads::AdModeName(setup.ads) << "\n" << solver::Report(result, all);
     std::printf("time: %.1f s\n", seconds);
     bool lost = result.deadEnds > 0 || !result.faults.empty();
     bool unreachable = result.complete && !result.finalReachable;

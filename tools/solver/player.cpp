@@ -101,6 +101,10 @@ std::vector<Step> Player::Expand(const std::string& packed) {
     PutBack(state);
     at_ = state.Hash();  // what follows only looks, up to the first action
     std::vector<Control> controls = game_.Controls();
+    // Each control's slot, asked while its object is there: putting the state back for
+    // an action may load the scene anew (an ad released since, snapshot.h).
+    std::vector<int> slotOf;
+    for (const Control& c : controls) slotOf.push_back(SlotOf(game_.world(), c.object));
     std::vector<LockAnswer> answers = abstractions_->Locks().Answers(game_.world());
     const std::vector<int> slots = SelectableSlots(game_.world());
     const hl::PrefEntries settledStore = game_.Store().Entries();
@@ -109,13 +113,14 @@ std::vector<Step> Player::Expand(const std::string& packed) {
     quitSeen_ = {StoreHash(settledStore)};
 
     bool slotPlayed = false;
-    for (const Control& c : controls) {
+    for (size_t i = 0; i < controls.size(); ++i) {
+        const Control& c = controls[i];
         if (Skipped(c)) continue;
         // Slot taps that cannot lead anywhere new (docs/solver.md): an empty slot's does
         // nothing; with the selection abstracted, a tap on another selectable slot leads
         // back to this state; with nothing selected, every selectable slot's tap leads
         // to one state, so the first is played.
-        if (int slot = SlotOf(game_.world(), c.object)) {
+        if (int slot = slotOf[i]) {
             if (!SlotShowsItem(game_.world(), slot) || !slots.empty() || slotPlayed) continue;
             slotPlayed = true;
         }

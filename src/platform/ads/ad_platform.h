@@ -53,6 +53,8 @@ enum class AdSize {
 
 enum class AdPosition { Top, Bottom };
 
+/// The ad platform, one of a world's services (World::Ads): the ad components make their
+/// ads through it.
 class AdPlatform {
 public:
     virtual ~AdPlatform() = default;
@@ -61,11 +63,5 @@ public:
     virtual std::unique_ptr<InterstitialAd> CreateInterstitial(const std::string& unitId) = 0;
     virtual std::unique_ptr<RewardedAd> CreateRewarded(const std::string& unitId) = 0;
 };
-
-/// Makes `platform` the one the ad components use (nullptr: none, ads never load). The
-/// app sets it at start-up and tests around each case; it must outlive its use.
-void SetPlatform(AdPlatform* platform);
-/// The platform set last, or one that never serves an ad (one per thread).
-AdPlatform& Platform();
 
 }  // namespace hl::ads

@@ -5,18 +5,8 @@
 
 namespace hl::ads {
 
-enum class AdKind { Banner, Interstitial, Rewarded };
-enum class AdPhase { Idle, Loading, Loaded, Failed, Showing, Closed };
-
-struct SimulatedAds::Slot {
-    AdKind kind = AdKind::Banner;
-    std::string unitId;
-    AdPosition position = AdPosition::Top;
+struct SimulatedAds::Slot : AdSlot {
     Ad* owner = nullptr;  ///< the ad object; nullptr once its owner released it
-    AdPhase phase = AdPhase::Idle;
-    bool failLoad = false;  ///< the mode at LoadAd said this load fails
-    double timer = 0;       ///< loading: seconds to the load's end; showing: to the reward
-    bool rewardGiven = false;
 };
 
 namespace {
@@ -32,6 +22,95 @@ constexpr float kCanvasW = 720, kCanvasH = 1280, kBannerH = 100;
 bool FullScreen(const Slot& s) { return s.kind != AdKind::Banner; }
 bool BannerUp(const Slot& s) { return s.kind == AdKind::Banner && s.owner && s.phase == AdPhase::Loaded; }
 bool Closable(const Slot& s) { return s.kind == AdKind::Interstitial || s.rewardGiven; }
+bool Counting(const AdSlot& s) {
+    return s.phase == AdPhase::Loading || (s.phase == AdPhase::Showing && s.kind == AdKind::Rewarded && !s.rewardGiven);
+}
+// Released and no longer up: dropped at the next frame start, as if gone already.
+bool Gone(const Slot& s) { return !s.owner && s.phase != AdPhase::Showing; }
+// Nothing more comes of it unless it is loaded again, and an ad component loads each ad
+// once, as it makes it: with no event of it due, to the game it is as good as none.
+bool Inert(const Slot& s) { return s.phase == AdPhase::Idle || s.phase == AdPhase::Failed || s.phase == AdPhase::Closed; }
+
+// A copy of the handler: it may release the very ad that raised the event.
+template <auto Handler, class... Args>
+void Call(const AdEvents& events, const Args&... args) {
+    if (auto fn = events.*Handler) fn(args...);
+}
+template <auto Handler>
+bool IsSet(const AdEvents& events) { return static_cast<bool>(events.*Handler); }
+template <auto Handler>
+void Unset(AdEvents& events) { events.*Handler = nullptr; }
+
+// One row per AdSignal, in its order: whether an ad has the handler, taking it away, and
+// calling it with what the platform's settings say.
+struct SignalRow {
+    AdSignal signal;
+    bool (*isSet)(const AdEvents&);
+    void (*unset)(AdEvents&);
+    void (*call)(const AdEvents&, const SimulatedAds&);
+};
+
+template <auto Handler>
+constexpr SignalRow Row(AdSignal signal, void (*call)(const AdEvents&, const SimulatedAds&)) {
+    return {signal, &IsSet<Handler>, &Unset<Handler>, call};
+}
+
+constexpr SignalRow kSignals[] = {
+    Row<&AdEvents::loaded>(AdSignal::Loaded, [](const AdEvents& e, const SimulatedAds&) { Call<&AdEvents::loaded>(e); }),
+    Row<&AdEvents::failedToLoad>(AdSignal::FailedToLoad, [](const AdEvents& e, const SimulatedAds& p) {
+        Call<&AdEvents::failedToLoad>(e, p.loadError);
+    }),
+    Row<&AdEvents::opening>(AdSignal::Opening, [](const AdEvents& e, const SimulatedAds&) { Call<&AdEvents::opening>(e); }),
+    Row<&AdEvents::failedToShow>(AdSignal::FailedToShow, [](const AdEvents& e, const SimulatedAds& p) {
+        Call<&AdEvents::failedToShow>(e, p.showError);
+    }),
+    Row<&AdEvents::earnedReward>(AdSignal::EarnedReward, [](const AdEvents& e, const SimulatedAds& p) {
+        Call<&AdEvents::earnedReward>(e, p.reward);
+    }),
+    Row<&AdEvents::closed>(AdSignal::Closed, [](const AdEvents& e, const SimulatedAds&) { Call<&AdEvents::closed>(e); }),
+};
+
+constexpr bool RowsInSignalOrder() {
+    for (size_t i = 0; i < std::size(kSignals); ++i)
+        if (static_cast<size_t>(kSignals[i].signal) != i) return false;
+    return std::size(kSignals) == static_cast<size_t>(AdSignal::Closed) + 1;
+}
+static_assert(RowsInSignalOrder(), "kSignals holds one row per AdSignal, in its order");
+
+const SignalRow& RowOf(AdSignal signal) { return kSignals[static_cast<size_t>(signal)]; }
+
+int32_t HandlersOf(const AdEvents& events) {
+    int32_t bits = 0;
+    for (const SignalRow& row : kSignals)
+        if (row.isSet(events)) bits |= 1 << static_cast<int>(row.signal);
+    return bits;
+}
+
+void KeepOnlyHandlers(AdEvents& events, int32_t bits) {
+    for (const SignalRow& row : kSignals)
+        if (!(bits & (1 << static_cast<int>(row.signal)))) row.unset(events);
+}
+
+bool SameAd(const AdSlot& a, const AdSlot& b) {
+    return a.kind == b.kind && a.unitId == b.unitId && a.position == b.position;
+}
+
+// Takes out of `held`, for each ad of `state`, the first of the same ad with the handlers
+// it has (nullptr for a released one), into `onto`; false when one has none.
+bool Match(const AdsState& state, std::vector<std::shared_ptr<Slot>>& held, std::vector<std::shared_ptr<Slot>>& onto) {
+    for (const AdRecord& r : state.ads) {
+        if (r.handlers == AdRecord::kReleased) {
+            onto.push_back(nullptr);
+            continue;
+        }
+        auto match = std::find_if(held.begin(), held.end(), [&](const auto& s) {
+            return s && SameAd(*s, r.slot) && (HandlersOf(s->owner->events) & r.handlers) == r.handlers;
+        });
+        if (match == held.end()) return false;
+        onto.push_back(std::move(*match));
+    }
+    return true;
+}
 
 }  // namespace
 
@@ -67,29 +146,31 @@ int SimulatedAds::BannersShown() const {
 
 bool SimulatedAds::FullScreenShown() const { return TopFullScreen() != nullptr; }
 
-std::unique_ptr<BannerView> SimulatedAds::CreateBanner(const std::string& unitId, AdSize, AdPosition position) {
+std::optional<Rect> SimulatedAds::CloseShown() const {
+    const Slot* top = TopFullScreen();
+    if (!top || !Closable(*top)) return std::nullopt;
+    return CloseRect();
+}
+
+std::shared_ptr<Slot> SimulatedAds::NewSlot(AdKind kind, const std::string& unitId, AdPosition position) {
     auto slot = std::make_shared<Slot>();
-    slot->kind = AdKind::Banner;
+    slot->kind = kind;
     slot->unitId = unitId;
     slot->position = position;
     slots_.push_back(slot);
-    return std::make_unique<SimulatedAd<BannerView>>(*this, std::move(slot));
+    return slot;
+}
+
+std::unique_ptr<BannerView> SimulatedAds::CreateBanner(const std::string& unitId, AdSize, AdPosition position) {
+    return std::make_unique<SimulatedAd<BannerView>>(*this, NewSlot(AdKind::Banner, unitId, position));
 }
 
 std::unique_ptr<InterstitialAd> SimulatedAds::CreateInterstitial(const std::string& unitId) {
-    auto slot = std::make_shared<Slot>();
-    slot->kind = AdKind::Interstitial;
-    slot->unitId = unitId;
-    slots_.push_back(slot);
-    return std::make_unique<SimulatedAd<InterstitialAd>>(*this, std::move(slot));
+    return std::make_unique<SimulatedAd<InterstitialAd>>(*this, NewSlot(AdKind::Interstitial, unitId, AdPosition::Top));
 }
 
 std::unique_ptr<RewardedAd> SimulatedAds::CreateRewarded(const std::string& unitId) {
-    auto slot = std::make_shared<Slot>();
-    slot->kind = AdKind::Rewarded;
-    slot->unitId = unitId;
-    slots_.push_back(slot);
-    return std::make_unique<SimulatedAd<RewardedAd>>(*this, std::move(slot));
+    return std::make_unique<SimulatedAd<RewardedAd>>(*this, NewSlot(AdKind::Rewarded, unitId, AdPosition::Top));
 }
 
 void SimulatedAds::Load(const std::shared_ptr<Slot>& slot) {
@@ -104,25 +185,20 @@ void SimulatedAds::Show(const std::shared_ptr<Slot>& slot) {
     if (slot->phase != AdPhase::Loaded || slot->kind == AdKind::Banner) return;
     if (mode == AdMode::FailShow) {
         slot->phase = AdPhase::Failed;
-        Raise(slot, &AdEvents::failedToShow, showError);
+        Raise(slot, AdSignal::FailedToShow);
         return;
     }
     slot->phase = AdPhase::Showing;
     slot->timer = rewardSeconds;
     slot->rewardGiven = false;
-    Raise(slot, &AdEvents::opening);
+    Raise(slot, AdSignal::Opening);
 }
 
-template <class... Args>
-void SimulatedAds::Raise(const std::shared_ptr<Slot>& slot, std::function<void(Args...)> AdEvents::*handler,
-                         std::decay_t<Args>... args) {
-    pending_.push_back([weak = std::weak_ptr<Slot>(slot), handler, args...] {
-        auto s = weak.lock();
-        if (!s || !s->owner) return;  // released: its owner may be gone
-        // A copy: the handler may release the very ad that raised the event.
-        auto fn = s->owner->events.*handler;
-        if (fn) fn(args...);
-    });
+void SimulatedAds::Raise(const std::shared_ptr<Slot>& slot, AdSignal signal) { pending_.push_back({slot, signal}); }
+
+void SimulatedAds::Deliver(const Event& event) const {
+    auto s = event.slot.lock();
+    if (s && s->owner) RowOf(event.signal).call(s->owner->events, *this);  // else released: its owner may be gone
 }
 
 void SimulatedAds::Advance(double seconds) {
@@ -130,21 +206,18 @@ void SimulatedAds::Advance(double seconds) {
         std::shared_ptr<Slot> s = slots_[i];
         if (s->phase == AdPhase::Loading && (s->timer -= seconds) <= 0) {
             s->phase = s->failLoad ? AdPhase::Failed : AdPhase::Loaded;
-            if (s->failLoad)
-                Raise(s, &AdEvents::failedToLoad, loadError);
-            else
-                Raise(s, &AdEvents::loaded);
+            Raise(s, s->failLoad ? AdSignal::FailedToLoad : AdSignal::Loaded);
         } else if (s->phase == AdPhase::Showing && s->kind == AdKind::Rewarded && !s->rewardGiven &&
                    (s->timer -= seconds) <= 0) {
             s->rewardGiven = true;
-            Raise(s, &AdEvents::earnedReward, reward);
+            Raise(s, AdSignal::EarnedReward);
         }
     }
-    std::erase_if(slots_, [](const auto& s) { return !s->owner && s->phase != AdPhase::Showing; });
+    std::erase_if(slots_, [](const auto& s) { return Gone(*s); });
     // Handlers may create, load or release ads: events they raise wait for the next frame.
     auto due = std::move(pending_);
     pending_.clear();
-    for (auto& fn : due) fn();
+    for (const Event& e : due) Deliver(e);
 }
 
 Slot* SimulatedAds::TopFullScreen() const {
@@ -176,7 +249,7 @@ bool SimulatedAds::TakeBackKey() {
 void SimulatedAds::Close(Slot* shown) {
     shown->phase = AdPhase::Closed;
     for (const auto& s : slots_)
-        if (s.get() == shown) Raise(s, &AdEvents::closed);
+        if (s.get() == shown) Raise(s, AdSignal::Closed);
 }
 
 std::vector<OverlayShape> SimulatedAds::Shapes() const {
@@ -203,6 +276,53 @@ bool SimulatedAds::IsAnimating() const {
     return std::any_of(slots_.begin(), slots_.end(), [](const auto& s) {
         return s->phase == AdPhase::Loading || (s->phase == AdPhase::Showing && !Closable(*s));
     });
+}
+
+bool SimulatedAds::EventDue(const Slot& slot) const {
+    return std::any_of(pending_.begin(), pending_.end(), [&](const Event& e) { return e.slot.lock().get() == &slot; });
+}
+
+AdsState SimulatedAds::State() const {
+    AdsState out;
+    std::vector<const Slot*> kept;
+    for (const auto& s : slots_) {
+        if (Gone(*s) || (Inert(*s) && !EventDue(*s))) continue;
+        AdRecord& r = out.ads.emplace_back(AdRecord{*s, s->owner ? HandlersOf(s->owner->events) : AdRecord::kReleased});
+        if (!Counting(r.slot)) r.slot.timer = 0;  // read by nobody until set again
+        kept.push_back(s.get());
+    }
+    for (const Event& e : pending_) {
+        auto s = e.slot.lock();
+        auto at = std::find(kept.begin(), kept.end(), s.get());
+        // An event of a released ad is dropped when due: as good as gone.
+        if (s && s->owner && at != kept.end()) out.events.push_back({static_cast<int32_t>(at - kept.begin()), e.signal});
+    }
+    return out;
+}
+
+bool SimulatedAds::Restore(const AdsState& state) {
+    std::vector<std::shared_ptr<Slot>> held;  // what owners hold here, as they made it
+    for (const auto& s : slots_)
+        if (s->owner) held.push_back(s);
+    std::vector<std::shared_ptr<Slot>> onto;
+    if (!Match(state, held, onto)) return false;
+    slots_.clear();
+    for (size_t i = 0; i < onto.size(); ++i) {
+        const AdRecord& r = state.ads[i];
+        std::shared_ptr<Slot> s = onto[i] ? onto[i] : std::make_shared<Slot>();  // a released one made anew
+        static_cast<AdSlot&>(*s) = r.slot;
+        if (s->owner) KeepOnlyHandlers(s->owner->events, r.handlers);
+        slots_.push_back(std::move(s));
+    }
+    for (auto& s : held)  // held here but not in `state`: idle, as good as none
+        if (s) {
+            static_cast<AdSlot&>(*s) = AdSlot{s->kind, s->unitId, s->position};
+            slots_.push_back(std::move(s));
+        }
+    pending_.clear();
+    for (const AdEventRecord& e : state.events)
+        if (e.ad >= 0 && static_cast<size_t>(e.ad) < slots_.size()) pending_.push_back({slots_[static_cast<size_t>(e.ad)], e.signal});
+    return true;
 }
 
 }  // namespace hl::ads

@@ -9,14 +9,18 @@
 // the main thread, so handlers run where the components expect them. A released ad's
 // events are dropped; a released full-screen ad that is up stays up until it is closed,
 // since the player is looking at it (its close then reaches nobody).
-#include <functional>
+//
+// Its time is the world's: the world advances it with every frame, so a fake clock drives
+// it as it drives the game. Its state (ads_state.h) can be read and put back, so a
+// snapshot of the game holds its ads too.
 #include <memory>
+#include <optional>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "platform/ads/ad_mode.h"
 #include "platform/ads/ad_platform.h"
+#include "platform/ads/ads_state.h"
 #include "platform/core/overlay.h"
 
 namespace hl::ads {
@@ -42,6 +46,18 @@ public:
     int BannersShown() const;
     /// True while an interstitial or a rewarded ad covers the screen.
     bool FullScreenShown() const;
+    /// The close control of the full-screen ad on top, while it shows (a rewarded ad's
+    /// only once its reward is granted); nothing else of it takes a tap.
+    std::optional<Rect> CloseShown() const;
+
+    /// Its state between frames: the ads that can still do something, and the events due.
+    AdsState State() const;
+    /// Puts `state` back. Each ad of it goes onto the first ad an owner holds here of the
+    /// same kind, unit and position with at least its handlers, which loses the others; a
+    /// released ad is made anew; an ad held here that `state` lacks becomes idle (as good
+    /// as none, ads_state.h). Returns false, changing nothing, when an ad of `state` has
+    /// no such ad here: then its component must make it anew (the scene loaded again).
+    bool Restore(const AdsState& state);
 
     // AdPlatform
     std::unique_ptr<BannerView> CreateBanner(const std::string& unitId, AdSize size, AdPosition position) override;
@@ -59,18 +75,23 @@ public:
     struct Slot;  ///< one ad's state, shared with the ad object its owner holds; opaque
 
 private:
+    struct Event {
+        std::weak_ptr<Slot> slot;
+        AdSignal signal;
+    };
     template <class Base>
     friend class SimulatedAd;
+    std::shared_ptr<Slot> NewSlot(AdKind kind, const std::string& unitId, AdPosition position);
     void Load(const std::shared_ptr<Slot>& slot);
     void Show(const std::shared_ptr<Slot>& slot);
     Slot* TopFullScreen() const;
     void Close(Slot* shown);
-    template <class... Args>
-    void Raise(const std::shared_ptr<Slot>& slot, std::function<void(Args...)> AdEvents::*handler,
-               std::decay_t<Args>... args);
+    void Raise(const std::shared_ptr<Slot>& slot, AdSignal signal);
+    void Deliver(const Event& event) const;
+    bool EventDue(const Slot& slot) const;
 
     std::vector<std::shared_ptr<Slot>> slots_;
-    std::vector<std::function<void()>> pending_;  ///< events for the next frame start
+    std::vector<Event> pending_;  ///< events for the next frame start
 };
 
 }  // namespace hl::ads

@@ -39,17 +39,38 @@ void World::TreeChanged() {
     startsDue_ = true;
 }
 
+ads::AdPlatform& World::Ads() const {
+    if (!services_.ads) throw std::logic_error("this world has no ad platform: make it with play::MakeWorld");
+    return *services_.ads;
+}
+
+void World::OwnAds(std::shared_ptr<ads::AdPlatform> platform) {
+    ownAds_ = std::move(platform);
+    services_.ads = ownAds_.get();
+}
+
 World::~World() {
     // Components may read each other while being destroyed; drop calls first.
     roots_.clear();
 }
 
+bool World::ReadScene(const std::string& name, SceneContents& contents) {
+    if (sceneSource_ && sceneSource_(*this, name, contents)) return true;
+    Log().Line("SCENE", "cannot load scene \"" + name + "\"; staying on \"" + sceneName_ + "\"");
+    return false;
+}
+
 bool World::LoadSceneNow(const std::string& name) {
     SceneContents contents;
-    if (!sceneSource_ || !sceneSource_(*this, name, contents)) {
-        Log().Line("SCENE", "cannot load scene \"" + name + "\"; staying on \"" + sceneName_ + "\"");
-        return false;
-    }
+    if (!ReadScene(name, contents)) return false;
+    SwitchScene(std::move(contents));
+    return true;
+}
+
+bool World::LoadSceneAfresh(const std::string& name) {
+    SceneContents contents;
+    if (!ReadScene(name, contents)) return false;
+    roots_.clear();  // the survivors too
     SwitchScene(std::move(contents));
     return true;
 }

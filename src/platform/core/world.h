@@ -22,6 +22,10 @@
 #include "platform/core/scheduler.h"
 #include "platform/core/sound.h"
 
+namespace hl::ads {
+class AdPlatform;
+}
+
 namespace hl {
 
 /// The platform services a world talks to. Every pointer must outlive the world.
@@ -31,6 +35,9 @@ struct Services {
     Browser* browser = nullptr;
     DebugLog* log = nullptr;
     Clock* clock = nullptr;
+    /// The ad platform the ad components make their ads through; a world made without one
+    /// (play::MakeWorld) gets one of its own that never serves an ad.
+    ads::AdPlatform* ads = nullptr;
 };
 
 /// What a tap at a canvas point met.
@@ -63,6 +70,9 @@ public:
     void LoadScene(std::string name) { pendingScene_ = std::move(name); }
     /// Switches now (start-up, tests). Returns false when the scene could not be loaded.
     bool LoadSceneNow(const std::string& name);
+    /// Switches now as a world just opened would: the objects kept across scenes go too,
+    /// and the scene's own copies take their place. Returns false like LoadSceneNow.
+    bool LoadSceneAfresh(const std::string& name);
     /// Replaces the current scene's objects with `contents`, keeping the survivors.
     void Adopt(SceneContents contents);
     const std::string& SceneName() const { return sceneName_; }
@@ -138,6 +148,11 @@ public:
     SoundOutput& Sound() const { return *services_.sound; }
     Browser& OpenBrowser() const { return *services_.browser; }
     DebugLog& Log() const { return *services_.log; }
+    /// The ad platform; a world built without one (not through play::MakeWorld) throws
+    /// std::logic_error here: there is nothing to hand out.
+    ads::AdPlatform& Ads() const;
+    /// Makes `platform` this world's ad platform, kept as long as the world.
+    void OwnAds(std::shared_ptr<ads::AdPlatform> platform);
     PictureLibrary& Pictures() { return pictures_; }
     SoundLibrary& Sounds() { return sounds_; }
     Scheduler& Calls() { return calls_; }
@@ -169,6 +184,7 @@ public:
     static GameObject& FollowDeadLink();
 
 private:
+    bool ReadScene(const std::string& name, SceneContents& contents);
     void RunTap(Vec2 p);
     void StartComponents();
     void TickComponents();
@@ -177,6 +193,7 @@ private:
     void RemoveDestroyed();
 
     Services services_;
+    std::shared_ptr<ads::AdPlatform> ownAds_;  ///< outlives the components, which hold its ads
     PictureLibrary pictures_;
     SoundLibrary sounds_;
     Scheduler calls_;

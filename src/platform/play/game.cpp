@@ -16,12 +16,15 @@ Game::~Game() { EndWorld(); }
 void Game::EndWorld() {
     made_.loader.reset();  // the loader refers to the world's libraries
     made_.world.reset();
+    ads_.reset();
 }
 
 void Game::Open() {
     EndWorld();
-    Services services{&store_, &sound_, &browser_, &log_, &clock_};
+    ads_ = std::make_unique<ads::SimulatedAds>(setup_.ads);
+    Services services{&store_, &sound_, &browser_, &log_, &clock_, ads_.get()};
     made_ = MakeWorld(services, setup_.assetDir, registry_, setup_.game);
+    made_.world->AddOverlay(ads_.get());
     made_.world->strictErrors = true;
     if (!made_.world->LoadSceneNow(setup_.game.startScene))
         throw std::runtime_error("cannot open the scene \"" + setup_.game.startScene + "\" from " + setup_.assetDir +
@@ -41,6 +44,13 @@ void Game::Restore(const Snapshot& snapshot) {
 void Game::Restart() {
     store_.Flush();
     Open();
+}
+
+std::vector<Control> Game::Controls() const {
+    std::vector<Control> out = ReachableControls(*made_.world);
+    // A full-screen ad takes every tap, and its close is what a finger can reach there.
+    if (std::optional<Rect> close = ads_->CloseShown()) out.push_back({kAdCloseId, nullptr, {close->cx, close->cy}, {}});
+    return out;
 }
 
 void Game::Tap(const Control& control) { TapAt(control.point); }

@@ -11,11 +11,17 @@
 //   game.Restore(s);                      // back to exactly that state
 //   game.Restart();                       // quit and reopen (the title) on the same store
 //   game.PressBack();                     // the back key
+//
+// The ads are the simulated platform's, in the mode the setup names (off unless asked):
+// its overlay covers the scene as in the program, and while a full-screen ad shows its
+// close, that close is among the controls (kAdCloseId), the one way back to the game
+// besides the back key.
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/ads/simulated_ads.h"
 #include "platform/core/browser.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
@@ -32,7 +38,11 @@ namespace hl::play {
 struct GameSetup {
     GameModule game;       ///< the game: its components, placements, fonts, start scene
     std::string assetDir;  ///< the folder holding its scenes/ and what they name
+    ads::AdMode ads = ads::AdMode::Off;  ///< the simulated platform's mode; off: no ad is ever served
 };
+
+/// The id of a full-screen ad's close control among Game::Controls.
+inline constexpr const char* kAdCloseId = "AdOverlay/Close";
 
 /// What Settle did.
 struct Settled {
@@ -62,9 +72,12 @@ public:
     RecordingSoundOutput& Sound() { return sound_; }
     RecordingBrowser& Browser() { return browser_; }
     RecordingLog& Log() { return log_; }
+    /// The ad platform of the world now (a new one with every world).
+    ads::SimulatedAds& Ads() { return *ads_; }
 
-    /// The controls a tap can reach now (see ReachableControls), in drawing order.
-    std::vector<Control> Controls() const { return ReachableControls(*made_.world); }
+    /// The controls a tap can reach now (see ReachableControls), in drawing order, and last
+    /// the close of a full-screen ad that shows one (kAdCloseId, no object, no operations).
+    std::vector<Control> Controls() const;
     /// Taps the control at its point through the hit test and runs one frame. Does not
     /// settle: call Settle after (or run frames, for a tap in the middle of something).
     void Tap(const Control& control);
@@ -99,9 +112,9 @@ public:
     /// The state as text lines, for messages.
     std::vector<std::string> Describe() { return DescribeState(*made_.world, store_); }
 
-    /// The player quits and opens the app again: the store is saved, the world destroyed,
-    /// and a new one opens the start scene on the same store and settles. Throws like the
-    /// constructor.
+    /// The player quits and opens the app again: the store is saved, the world and its
+    /// ads destroyed, and a new one opens the start scene on the same store and settles.
+    /// Throws like the constructor.
     void Restart();
 
 private:
@@ -115,6 +128,7 @@ private:
     RecordingSoundOutput sound_;
     RecordingBrowser browser_;
     RecordingLog log_;
+    std::unique_ptr<ads::SimulatedAds> ads_;  ///< outlives the world, whose components hold its ads
     MadeWorld made_;
 };
 

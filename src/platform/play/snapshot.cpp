@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <unordered_map>
 
+#include "platform/ads/simulated_ads.h"
+
 namespace hl::play {
 namespace {
 
@@ -64,11 +66,46 @@ std::shared_ptr<const Census> CensusOf(const World& world) {
 
 uint64_t KeyHash(const std::string& bytes) { return std::hash<std::string_view>{}(bytes); }
 
+// The world's ad platform, whose state is part of the game's.
+ads::SimulatedAds& AdsOf(World& world) {
+    auto* simulated = dynamic_cast<ads::SimulatedAds*>(&world.Ads());
+    if (!simulated) throw std::logic_error("a snapshot holds the simulated ad platform's state; this world has another");
+    return *simulated;
+}
+
+template <class V, class E>
+void Enum(V& v, const char* name, E& e) {
+    auto i = static_cast<int32_t>(e);
+    v.Int(name, i);
+    e = static_cast<E>(i);
+}
+
+template <class V>
+void WalkAds(V& v, ads::AdsState& state) {
+    v.List("ads", state.ads);
+    for (ads::AdRecord& a : state.ads) {
+        Enum(v, "ad.kind", a.slot.kind);
+        v.Text("ad.unit", a.slot.unitId);
+        Enum(v, "ad.position", a.slot.position);
+        Enum(v, "ad.phase", a.slot.phase);
+        v.Flag("ad.failLoad", a.slot.failLoad);
+        v.Seconds("ad.timer", a.slot.timer);
+        v.Flag("ad.rewardGiven", a.slot.rewardGiven);
+        v.Int("ad.handlers", a.handlers);
+    }
+    v.List("ad.events", state.events);
+    for (ads::AdEventRecord& e : state.events) {
+        v.Int("ad.event.ad", e.ad);
+        Enum(v, "ad.event.signal", e.signal);
+    }
+}
+
 // One routine walks the state; a visitor writes it out, reads it back or describes it.
 // Visitors see references: writing back what was read is harmless, so getters and
 // setters share a local copy.
 template <class V>
-void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls, PrefEntries& store) {
+void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls, PrefEntries& store,
+          ads::AdsState& ads) {
     for (GameObject* o : census.objects) {
         v.Enter(*o, nullptr);
         bool active = o->ActiveSelf();
@@ -146,6 +183,7 @@ void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls
         v.Text("store.key", key);
         v.Int(key.c_str(), value);
     }
+    WalkAds(v, ads);
 }
 
 // Writes the compared part and the exact times.
@@ -175,6 +213,11 @@ public:
         int64_t left = t <= now_ ? -1 : std::llround((t - now_) * 1e6);
         Raw(key_, left);
         Raw(exact_, t);
+    }
+    /// Seconds still to go: compared as microseconds, kept exactly.
+    void Seconds(const char*, double& s) {
+        Raw(key_, static_cast<int64_t>(std::llround(s * 1e6)));
+        Raw(exact_, s);
     }
     template <class L>
     void List(const char*, L& list) {
@@ -241,6 +284,7 @@ public:
         (void)Take<int64_t>(key_, keyAt_);
         t = Take<double>(exact_, exactAt_);
     }
+    void Seconds(const char* n, double& s) { Time(n, s); }
     template <class L>
     void List(const char*, L& list) {
         list.resize(Take<uint32_t>(key_, keyAt_));
@@ -299,6 +343,7 @@ public:
     void Sound(const char* n, SoundRef& s) { Line(n, s ? s->path : "none"); }
     void Object(const char* n, ObjectRef& r) { Line(n, r ? r->Path() : "none"); }
     void Time(const char* n, double& t) { Line(n, t <= now_ ? "past" : "in " + std::to_string(t - now_) + " s"); }
+    void Seconds(const char* n, double& s) { Line(n, std::to_string(s) + " s"); }
     template <class L>
     void List(const char* n, L& list) {
         Line(std::string(n) + ".size", std::to_string(list.size()));
@@ -322,8 +367,9 @@ Snapshot TakeSnapshot(World& world, const MemoryPrefs& store) {
     auto calls = world.Calls().PendingCalls();
     PrefEntries entries = store.Entries();
     World::Clockwork clock = world.ReadClockwork();
+    ads::AdsState ads = AdsOf(world).State();
     Writer w(census, clock.now, s.key_, s.exact_);
-    Walk(census, w, calls, entries);
+    Walk(census, w, calls, entries, ads);
     s.exact_.append(reinterpret_cast<const char*>(&clock.now), sizeof clock.now);
     s.exact_.append(reinterpret_cast<const char*>(&clock.pressEnds), sizeof clock.pressEnds);
     s.exact_.append(reinterpret_cast<const char*>(&clock.frames), sizeof clock.frames);
@@ -370,26 +416,23 @@ Snapshot Snapshot::FromBytes(std::string_view bytes) {
     return s;
 }
 
-void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
-    std::shared_ptr<const Census> census = CensusOf(world);
-    if (world.SceneName() != snapshot.scene_ || census->shape != snapshot.shape_) {
-        if (!world.LoadSceneNow(snapshot.scene_))
-            throw SnapshotMismatch("cannot load the snapshot's scene \"" + snapshot.scene_ + "\"");
-        census = CensusOf(world);
-        if (census->shape != snapshot.shape_)
-            throw SnapshotMismatch("the scene \"" + snapshot.scene_ + "\" here does not hold the snapshot's objects");
-    }
+namespace {
+
+// Reads a snapshot's state into a world of its shape. False when the ads the components
+// hold here cannot take the snapshot's (SimulatedAds::Restore); the rest is in then.
+bool PutBack(World& world, const Census& census, MemoryPrefs& store, const std::string& key, const std::string& exact) {
     std::vector<Scheduler::PendingCall> calls;
     PrefEntries entries;
+    ads::AdsState ads;
     std::vector<Component*> toStart;
     {
-        Reader r(world, *census, snapshot.key_, snapshot.exact_);
-        Walk(*census, r, calls, entries);
+        Reader r(world, census, key, exact);
+        Walk(census, r, calls, entries, ads);
         toStart = r.toStart;
     }
     if (!toStart.empty()) {
-        // A scene start sets up links and may change anything; it runs on the restored
-        // state, as it did when it first ran, and then everything is read again.
+        // A scene start sets up links and may change anything (make an ad); it runs on the
+        // restored state, as it did when it first ran, and then everything is read again.
         store.Assign(entries);
         for (Component* c : toStart) {
             c->RestoreStarted(true);
@@ -397,12 +440,40 @@ void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot)
         }
         calls.clear();
         entries.clear();
+        ads = {};
     }
-    Reader r(world, *census, snapshot.key_, snapshot.exact_);
-    Walk(*census, r, calls, entries);
+    Reader r(world, census, key, exact);
+    Walk(census, r, calls, entries, ads);
     store.Assign(entries);
     world.Calls().ReplaceCalls(calls);
     world.RestoreClockwork(r.Clock());
+    return AdsOf(world).Restore(ads);
+}
+
+}  // namespace
+
+void RestoreSnapshot(World& world, MemoryPrefs& store, const Snapshot& snapshot) {
+    // Into the world as it stands; else with the scene loaded again, keeping what is kept
+    // across scenes (whose place in the tree then comes first); else loaded as a world
+    // just opened would. A load makes the components' ads anew, for a snapshot whose ads
+    // a component here has replaced or released since.
+    const std::function<bool()> loads[] = {
+        [] { return true; },
+        [&] { return world.LoadSceneNow(snapshot.scene_); },
+        [&] { return world.LoadSceneAfresh(snapshot.scene_); },
+    };
+    bool fitted = false;
+    for (const auto& load : loads) {
+        if (!load()) continue;
+        std::shared_ptr<const Census> census = CensusOf(world);
+        if (world.SceneName() != snapshot.scene_ || census->shape != snapshot.shape_) continue;
+        fitted = true;
+        if (PutBack(world, *census, store, snapshot.key_, snapshot.exact_)) return;
+    }
+    const std::string scene = "the scene \"" + snapshot.scene_ + "\"";
+    if (world.SceneName() != snapshot.scene_) throw SnapshotMismatch("cannot load the snapshot's " + scene);
+    throw SnapshotMismatch(fitted ? "the ads of " + scene + " here cannot take the snapshot's"
+                                  : scene + " here does not hold the snapshot's objects");
 }
 
 std::vector<std::string> DescribeState(World& world, const MemoryPrefs& store) {
@@ -410,8 +481,9 @@ std::vector<std::string> DescribeState(World& world, const MemoryPrefs& store) {
     const Census& census = *shared;
     auto calls = world.Calls().PendingCalls();
     PrefEntries entries = store.Entries();
+    ads::AdsState ads = AdsOf(world).State();
     Describer d(world.Now());
-    Walk(census, d, calls, entries);
+    Walk(census, d, calls, entries, ads);
     return std::move(d.lines);
 }
 

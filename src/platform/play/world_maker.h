@@ -18,8 +18,9 @@ struct MadeWorld {
 };
 
 /// A world on `services` whose scenes come from `assetRoot`/scenes, built from the types
-/// of `registry` (which must outlive it) with `game`'s placements and font roles. No
-/// scene is loaded yet.
+/// of `registry` (which must outlive it) with `game`'s placements and font roles. Without
+/// an ad platform in `services` the world owns one that never serves an ad. No scene is
+/// loaded yet.
 MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, const ComponentRegistry& registry,
                     const GameModule& game);
 

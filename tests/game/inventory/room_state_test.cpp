@@ -86,7 +86,7 @@ TEST_F(RoomState, TheTickWritesEveryKeyInItsOrderFromItsOwnField) {
 
     // The scene runs in a world whose store records every write.
     RecordingStore recorder(*t.store);
-    Services services{&recorder, &t.sound, &t.browser, &t.log, &t.clock};
+    Services services{&recorder, &t.sound, &t.browser, &t.log, &t.clock, &t.world->Ads()};
     World world(services, t.AssetRoot());
     SceneContents scene;
     scene.name = "recorded";

@@ -1,6 +1,6 @@
 #pragma once
-// A test world with the simulated ad platform wired in as the app does it: the platform
-// the ad components use and an overlay of the world.
+// A test world with the simulated ad platform wired in as the app does it: the world's ad
+// platform and an overlay of the world.
 #include <string>
 #include <vector>
 
@@ -10,14 +10,8 @@
 namespace hl::test {
 
 struct AdTestWorld {
-    explicit AdTestWorld(ads::AdMode mode = ads::AdMode::Fill) : ads(mode) {
-        ads::SetPlatform(&ads);
-        t.world->AddOverlay(&ads);
-    }
-    ~AdTestWorld() {
-        t.world->RemoveOverlay(&ads);
-        ads::SetPlatform(nullptr);
-    }
+    explicit AdTestWorld(ads::AdMode mode = ads::AdMode::Fill) : ads(mode), t(&ads) { t.world->AddOverlay(&ads); }
+    ~AdTestWorld() { t.world->RemoveOverlay(&ads); }
 
     /// Taps the close control of the full-screen ad that is up.
     void TapClose() {

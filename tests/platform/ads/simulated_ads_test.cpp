@@ -266,15 +266,143 @@ INSTANTIATE_TEST_SUITE_P(SimulatedAds, BannerByMode,
                          testing::Values(BannerCase{AdMode::Fill, true}, BannerCase{AdMode::FailLoad, false},
                                          BannerCase{AdMode::FailShow, true}, BannerCase{AdMode::Off, false}));
 
-TEST(SimulatedAds, NothingSetMeansAPlatformThatNeverServes) {
-    SetPlatform(nullptr);
-    auto ad = Platform().CreateRewarded("unit");
-    ad->LoadAd({});
-    EXPECT_FALSE(ad->IsLoaded());
+// State and Restore: what a snapshot of the game keeps of the ads.
+
+// A banner up, an interstitial opening with its event still queued, a rewarded ad loading.
+struct Busy {
     SimulatedAds ads;
-    SetPlatform(&ads);
-    EXPECT_EQ(&Platform(), &ads);
-    SetPlatform(nullptr);
+    Recorder rec;
+    std::unique_ptr<BannerView> banner = ads.CreateBanner("b", AdSize::FullWidth, AdPosition::Top);
+    std::unique_ptr<InterstitialAd> inter = ads.CreateInterstitial("i");
+    std::unique_ptr<RewardedAd> reward = ads.CreateRewarded("r");
+    Busy() {
+        rec.Attach(*inter);
+        rec.Attach(*reward);
+        banner->LoadAd({});
+        inter->LoadAd({});
+        Play(ads, 1);
+        reward->LoadAd({});
+        Play(ads, 0.25);
+        inter->Show();
+        rec.events.clear();
+    }
+    /// Closes the interstitial, watches the rewarded ad and closes it.
+    std::vector<std::string> PlayOn() {
+        rec.events.clear();
+        Play(ads, 1);
+        TapClose(ads);
+        Play(ads, kFrame);
+        reward->Show();
+        Play(ads, 5);
+        TapClose(ads);
+        Play(ads, kFrame);
+        return rec.events;
+    }
+};
+
+TEST(SimulatedAdsState, AStatePutBackPlaysOnAsTheOriginal) {
+    Busy b;
+    AdsState at = b.ads.State();
+    ASSERT_EQ(at.ads.size(), 3u);
+    EXPECT_EQ(at.ads[1].slot.phase, AdPhase::Showing);
+    EXPECT_EQ(at.ads[2].slot.phase, AdPhase::Loading);
+    EXPECT_NEAR(at.ads[2].slot.timer, 0.5, 1e-9);
+    EXPECT_EQ(at.events, (std::vector<AdEventRecord>{{1, AdSignal::Opening}}));
+    const std::vector<std::string> first = b.PlayOn();
+    EXPECT_EQ(first, (std::vector<std::string>{"opening", "loaded", "closed", "opening", "reward: 1 hints", "closed"}));
+    const AdsState after = b.ads.State();
+
+    ASSERT_TRUE(b.ads.Restore(at));
+    EXPECT_EQ(b.ads.State(), at);
+    EXPECT_TRUE(b.ads.FullScreenShown());
+    EXPECT_EQ(b.PlayOn(), first);
+    EXPECT_EQ(b.ads.State(), after);
+}
+
+TEST(SimulatedAdsState, ARestoreTheAdsHereCannotTakeChangesNothing) {
+    {
+        Busy b;
+        const AdsState at = b.ads.State();
+        b.reward = b.ads.CreateRewarded("r2");  // the state's rewarded ad is held by nobody now
+        const AdsState now = b.ads.State();
+        EXPECT_FALSE(b.ads.Restore(at));
+        EXPECT_EQ(b.ads.State(), now);
+    }
+    {
+        Busy b;
+        const AdsState at = b.ads.State();
+        b.reward = b.ads.CreateRewarded("r");  // the same unit, but without the handlers
+        b.reward->LoadAd({});
+        const AdsState now = b.ads.State();
+        EXPECT_FALSE(b.ads.Restore(at));
+        EXPECT_EQ(b.ads.State(), now);
+    }
+}
+
+TEST(SimulatedAdsState, WhatTheStateLacksGoesAndWhatItHasComesBack) {
+    SimulatedAds ads;
+    const AdsState none = ads.State();
+    auto banner = ads.CreateBanner("b", AdSize::FullWidth, AdPosition::Top);
+    banner->LoadAd({});
+    Play(ads, 1);
+    ASSERT_EQ(ads.BannersShown(), 1);
+    // A banner held here that the state lacks is idle: never up, never loading again.
+    ASSERT_TRUE(ads.Restore(none));
+    Play(ads, 1);
+    EXPECT_EQ(ads.BannersShown(), 0);
+    EXPECT_EQ(ads.State(), none);
+
+    // A handler the state's ad lacks is taken away; a released ad that was up is up again.
+    auto inter = ads.CreateInterstitial("i");
+    Recorder rec;
+    inter->events.loaded = [&] { rec.events.push_back("loaded"); };
+    inter->LoadAd({});
+    Play(ads, 1);
+    inter->Show();
+    const AdsState shown = ads.State();
+    inter->events.closed = [&] { rec.events.push_back("closed"); };
+    inter.reset();
+    const AdsState released = ads.State();
+    TapClose(ads);
+    Play(ads, kFrame);
+    ASSERT_FALSE(ads.FullScreenShown());
+    ASSERT_TRUE(ads.Restore(released));
+    EXPECT_TRUE(ads.FullScreenShown());
+    TapClose(ads);
+    Play(ads, kFrame);
+    EXPECT_FALSE(ads.FullScreenShown());
+
+    inter = ads.CreateInterstitial("i");
+    inter->events.loaded = [&] { rec.events.push_back("loaded"); };
+    inter->events.closed = [&] { rec.events.push_back("closed"); };
+    ASSERT_TRUE(ads.Restore(shown));
+    EXPECT_FALSE(inter->events.closed);
+    EXPECT_TRUE(inter->events.loaded);
+    rec.events.clear();
+    TapClose(ads);
+    Play(ads, kFrame);
+    EXPECT_TRUE(rec.events.empty()) << "the shown ad had no closed handler";
+}
+
+// Idle, failed and closed ads are as good as none, once no event of theirs is due.
+TEST(SimulatedAdsState, AdsThatCanDoNothingMoreAreLeftOut) {
+    struct Case {
+        AdMode mode;
+        size_t due;  // events due after the show and the close
+    };
+    for (auto [mode, due] : {Case{AdMode::Off, 0}, Case{AdMode::FailLoad, 0}, Case{AdMode::FailShow, 1}, Case{AdMode::Fill, 2}}) {
+        SCOPED_TRACE(AdModeName(mode));
+        SimulatedAds ads(mode);
+        auto inter = ads.CreateInterstitial("i");
+        inter->LoadAd({});
+        Play(ads, 1);
+        inter->Show();
+        TapClose(ads);  // fill: opened and closed at once, both events due
+        EXPECT_EQ(ads.State().events.size(), due);
+        EXPECT_EQ(ads.State().ads.size(), due ? 1u : 0u);
+        Play(ads, kFrame);
+        EXPECT_EQ(ads.State(), AdsState{});
+    }
 }
 
 }  // namespace

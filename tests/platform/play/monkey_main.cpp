@@ -1,8 +1,9 @@
 // The monkey: random taps on whatever a finger can reach, the back key, random waits and
 // restarts, through new games and continues, checking the game's invariants after every
-// settle. Usage: hl_monkey SEED [TAPS]; TAPS defaults to the build's count (HL_MONKEY_TAPS)
-// and the environment variable of that name overrides it. Exits 1 on the first fault,
-// printing the seed, the tap number and the actions that led there.
+// settle. Usage: hl_monkey [--ads MODE] SEED [TAPS]; MODE is how the simulated ads serve
+// (fill, fail-load, fail-show, off; off by default), TAPS defaults to the build's count
+// (HL_MONKEY_TAPS) and the environment variable of that name overrides it. Exits 1 on the
+// first fault, printing the seed, the tap number and the actions that led there.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -20,6 +21,7 @@
 #include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "game/navigation/view_board.h"
+#include "platform/ads/ad_mode.h"
 #include "platform/core/component_lookup.h"
 #include "platform/play/game.h"
 
@@ -41,8 +43,8 @@ struct Fault {
 
 class Monkey {
 public:
-    Monkey(const std::string& assets, uint32_t seed)
-        : game_({Hearthlight(), assets}), rng_(seed) {
+    Monkey(const std::string& assets, uint32_t seed, hl::ads::AdMode ads)
+        : game_({Hearthlight(), assets, ads}), rng_(seed) {
         game_.afterFrame = [this](hl::World& world) { WatchNoBack(world); };
     }
 
@@ -52,7 +54,7 @@ public:
         for (const auto& a : recent_) out += "\n  " + a;
         return out;
     }
-    long tapsDone = 0, restarts = 0, backs = 0, settles = 0, newGames = 0, continues = 0, inHouse = 0;
+    long tapsDone = 0, restarts = 0, backs = 0, settles = 0, newGames = 0, continues = 0, inHouse = 0, adCloses = 0;
     double noBackLongest = 0;
 
 private:
@@ -113,6 +115,7 @@ void Monkey::Act() {
     if (runs("TitleManager.PushNewGame")) ++newGames;
     if (runs("TitleManager.PushLoadGame")) ++continues;
     if (game_.world().SceneName() != "TitleScene") ++inHouse;
+    if (c.id == hl::play::kAdCloseId) ++adCloses;
     ++tapsDone;
     game_.Tap(c);
 }
@@ -163,8 +166,19 @@ long TapsWanted(int argc, char** argv) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    hl::ads::AdMode ads = hl::ads::AdMode::Off;
+    if (argc > 2 && std::string(argv[1]) == "--ads") {
+        auto mode = hl::ads::ParseAdMode(argv[2]);
+        if (!mode) {
+            std::cerr << "hl_monkey: no ad mode \"" << argv[2] << "\" (fill, fail-load, fail-show, off)\n";
+            return 2;
+        }
+        ads = *mode;
+        argc -= 2;
+        argv += 2;
+    }
     if (argc < 2) {
-        std::cerr << "usage: hl_monkey SEED [TAPS]\n";
+        std::cerr << "usage: hl_monkey [--ads MODE] SEED [TAPS]\n";
         return 2;
     }
     uint32_t seed = static_cast<uint32_t>(std::strtoul(argv[1], nullptr, 10));
@@ -172,22 +186,22 @@ int main(int argc, char** argv) {
     auto start = std::chrono::steady_clock::now();
     std::unique_ptr<Monkey> monkey;
     try {
-        monkey = std::make_unique<Monkey>(std::string(HL_SOURCE_DIR) + "/assets", seed);
+        monkey = std::make_unique<Monkey>(std::string(HL_SOURCE_DIR) + "/assets", seed, ads);
         monkey->Run(taps);
     } catch (const Fault& f) {
-        std::cerr << "monkey seed " << seed << ", tap " << monkey->tapsDone << ": " << f.what
+        std::cerr << "monkey seed " << seed << ", ads " << hl::ads::AdModeName(ads) << ", tap " << monkey->tapsDone << ": " << f.what
                   << "\nthe last actions:" << monkey->Recent() << "\n";
         return 1;
     } catch (const std::exception& e) {
-        std::cerr << "monkey seed " << seed << ", tap " << (monkey ? monkey->tapsDone : 0) << ": " << e.what()
+        std::cerr << "monkey seed " << seed << ", ads " << hl::ads::AdModeName(ads) << ", tap " << (monkey ? monkey->tapsDone : 0) << ": " << e.what()
                   << (monkey ? "\nthe last actions:" + monkey->Recent() : std::string()) << "\n";
         return 1;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::printf("monkey seed %u: %ld taps (%ld in the house), %ld back keys, %ld restarts, %ld new games, "
-                "%ld continues, %ld settles, No_Back up at most %.2f s, %.1f s\n",
-                seed, monkey->tapsDone, monkey->inHouse, monkey->backs, monkey->restarts, monkey->newGames,
-                monkey->continues, monkey->settles,
+    std::printf("monkey seed %u, ads %s: %ld taps (%ld in the house), %ld back keys, %ld restarts, %ld new games, "
+                "%ld continues, %ld ad closes, %ld settles, No_Back up at most %.2f s, %.1f s\n",
+                seed, hl::ads::AdModeName(ads), monkey->tapsDone, monkey->inHouse, monkey->backs, monkey->restarts, monkey->newGames,
+                monkey->continues, monkey->adCloses, monkey->settles,
                 monkey->noBackLongest, seconds);
     return 0;
 }
