@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "ads/admob_reward.h"
-#include "game/game_setup.h"
+#include "game/game_module.h"
 #include "platform/play/game.h"
 #include "support/test_world.h"
 
@@ -17,7 +17,7 @@ namespace hl::test {
 namespace {
 
 play::GameSetup Shipped(ads::AdMode mode) {
-    return {SourceDir() + "/assets", "TitleScene", RegisterGameComponents, AddGamePlacements, mode};
+    return {Hearthlight(), SourceDir() + "/assets", mode};
 }
 
 // The id of the control bound to `operation`; empty when none can be tapped.
