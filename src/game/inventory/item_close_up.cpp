@@ -91,7 +91,7 @@ bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
     std::vector<hl::PictureRef> seen;
     while (picture && std::find(seen.begin(), seen.end(), picture) == seen.end()) {
         seen.push_back(picture);
-        auto row = std::ranges::find_if(kChanges, [&](const ChangeRow& r) {
+        auto row = std::find_if(std::begin(kChanges), std::end(kChanges), [&](const ChangeRow& r) {
             return static_cast<size_t>(r.shown) < im.about_Item.size() && im.about_Item[r.shown] == picture;
         });
         if (row == std::end(kChanges)) return false;

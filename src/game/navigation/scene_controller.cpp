@@ -58,7 +58,7 @@ void MoveManager::OnTick() {
     PMove_Go->SetLocalPosition(kParked);
     for (const HearthOverlay& h : kHearthOverlays)
         (this->*h.overlay)->SetLocalPosition(wallNo == h.view && items.water2_In == 0 ? kOverView : kParked);
-    bool snow = std::ranges::find(kSnowViews, wallNo) != std::end(kSnowViews);
+    bool snow = std::find(std::begin(kSnowViews), std::end(kSnowViews), wallNo) != std::end(kSnowViews);
     PYuki_Go->SetLocalPosition(snow ? kOverView : kParked);
     progress::Save(world().Store(), MoveKeys(), *this);
     LeftRightBack->SetLocalPosition(kLeftRightBackPlace);

@@ -32,8 +32,8 @@ constexpr FrameStrip kStrips[] = {
      &M::Fade2_Go, &M::Fade2_Sp, false},
 };
 // A strip written a step short would leave its last step unnamed.
-static_assert(std::ranges::all_of(kStrips, [](const FrameStrip& strip) {
-    return std::ranges::none_of(strip.steps, [](const char* step) { return step == nullptr; });
+static_assert(std::all_of(std::begin(kStrips), std::end(kStrips), [](const FrameStrip& strip) {
+    return std::none_of(strip.steps.begin(), strip.steps.end(), [](const char* step) { return step == nullptr; });
 }));
 
 // Where the first strip leads from the view it was started in; other views stay.
