@@ -114,7 +114,6 @@ async function until(page, condition, what, seconds = 60) {
 const status = (page) => page.evaluate(() => Module.hlStatus);
 const savedGame = (page) =>
   page.evaluate(() => (FS.analyzePath("/save/progress.prefs").exists ? FS.readFile("/save/progress.prefs", { encoding: "utf8" }) : ""));
-const audioState = (page) => page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : "none"));
 
 const pause = (seconds) => new Promise((r) => setTimeout(r, seconds * 1000));
 
@@ -183,7 +182,8 @@ async function main() {
 
     const newGame = buttonOnPage("NewGameButton");
     await page.touchscreen.tap(newGame.x, newGame.y);
-    if ((await audioState(page)) !== "running") fail(`sound is ${await audioState(page)} after the first tap`);
+    // The context resumes asynchronously: on a busy machine the tap returns before it runs.
+    await until(page, () => Module.SDL2.audioContext.state === "running", "sound running after the first tap", 10);
     const touch = (x, y) => page.touchscreen.tap(x, y);
     const game = await gameShown(page, "a touch on New game", touch, "web-game");
     // The new game is saved and copied to IndexedDB.
