@@ -3,18 +3,35 @@
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 
+#include <filesystem>
 #include <iostream>
 
 #include "app/game_app.h"
 #include "app/options.h"
 #include "app/session.h"
 #include "game/game_module.h"
+#include "game/hints/hint_check.h"
+#include "game/hints/hint_file.h"
+#include "platform/play/game.h"
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/paths.h"
 #include "platform/sdl/screen.h"
 
 namespace {
+
+// The hint table, where the assets hold one, against the game scene (game/hints/hint_check.h).
+std::vector<std::string> CheckHints(const hl::play::GameModule& game, const std::string& assetDir) {
+    const std::string table = assetDir + "/" + std::string(hints::kHintTableFile);
+    if (!std::filesystem::exists(table)) return {};
+    try {
+        hl::play::Game play({game, assetDir});
+        if (!play.world().LoadSceneNow("GameScene")) return {"GameScene: does not open"};
+        return hints::CheckHintTable(table, play.world());
+    } catch (const std::exception& e) {
+        return {e.what()};
+    }
+}
 
 int Check(const hl::play::GameModule& game, const hl::app::Options& options, const std::string& assetDir) {
     hl::ComponentRegistry registry;
@@ -23,6 +40,7 @@ int Check(const hl::play::GameModule& game, const hl::app::Options& options, con
     if (!options.fontDir.empty()) dirs.push_back(options.fontDir);
     dirs.push_back(assetDir + "/fonts");
     auto problems = hl::sdl::CheckAssets(game, registry, assetDir, hl::sdl::FontTable::Find(game.fonts, dirs));
+    if (problems.empty()) problems = CheckHints(game, assetDir);
     for (const auto& p : problems) std::cout << p << "\n";
     return problems.empty() ? 0 : 1;
 }
