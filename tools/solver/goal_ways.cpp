@@ -10,7 +10,7 @@ struct Adjacency {
     std::vector<int32_t> start, edges;
 };
 
-// The counted transitions by the state they leave (`byTarget`: the state they reach).
+// The counted transitions by `key`: the state they leave, or the state they reach.
 template <typename Key>
 Adjacency Group(const StateGraph& graph, Key key) {
     Adjacency a;

@@ -8,32 +8,35 @@ namespace solver {
 namespace {
 
 // The ways out of the store from its calm state along shortest ways: each first
-// transition that changes the progress or brings up the final screen, with the
-// transitions before it. The walk takes each state's transitions best first, so the
-// first way out found is the best way's.
+// transition that changes the progress or brings up the final screen. The walk takes each
+// state's transitions best first, so the first way out found is the best way's.
 class Exits {
 public:
     Exits(const StateGraph& graph, const GoalWays& ways, int32_t calm) : graph_(graph), ways_(ways) {
         via_[calm] = -1;
         Walk(calm);
     }
-    std::vector<std::vector<int32_t>> paths;
+    std::vector<int32_t> edges;  ///< each way out's transition, in the order found
+
+    /// The transitions from the calm state up to and including the way out `last`.
+    std::vector<int32_t> PathTo(int32_t last) const {
+        std::vector<int32_t> path{last};
+        for (int32_t s = graph_.Edges()[static_cast<size_t>(last)].from, k; (k = via_.at(s)) >= 0;
+             s = graph_.Edges()[static_cast<size_t>(k)].from)
+            path.push_back(k);
+        std::reverse(path.begin(), path.end());
+        return path;
+    }
 
 private:
     void Walk(int32_t s) {
         for (int32_t k : ways_.Nearer(s)) {
             const StateGraph::Edge& e = graph_.Edges()[static_cast<size_t>(k)];
             if (graph_.IsGoal(e.to) || graph_.Store(e.to) != graph_.Store(s))
-                paths.push_back(PathTo(s, k));
+                edges.push_back(k);
             else if (via_.emplace(e.to, k).second)
                 Walk(e.to);
         }
-    }
-    std::vector<int32_t> PathTo(int32_t s, int32_t last) const {
-        std::vector<int32_t> path{last};
-        for (int32_t k; (k = via_.at(s)) >= 0; s = graph_.Edges()[static_cast<size_t>(k)].from) path.push_back(k);
-        std::reverse(path.begin(), path.end());
-        return path;
     }
 
     const StateGraph& graph_;
@@ -71,19 +74,23 @@ void DropWhatIsNotNeeded(const StateGraph& graph, const GoalWays& ways, const st
 
 Choice ChooseMilestone(const StateGraph& graph, const GoalWays& ways, const std::vector<int32_t>& states,
                        int32_t calm, Verdicts& scratch) {
+    const Exits exits(graph, ways, calm);
     Choice best;
-    bool chosen = false;
-    std::set<hints::Milestone> judged;
-    for (const std::vector<int32_t>& path : Exits(graph, ways, calm).paths) {
-        const StateGraph::Edge& won = graph.Edges()[static_cast<size_t>(path.back())];
+    int32_t bestExit = -1;
+    std::set<hints::Milestone> seen, judged;
+    for (int32_t k : exits.edges) {
+        const StateGraph::Edge& won = graph.Edges()[static_cast<size_t>(k)];
         hints::Milestone m = MilestoneOf(graph, won);
+        if (!seen.insert(m).second) continue;
         DropWhatIsNotNeeded(graph, ways, states, won, m);
         if (!judged.insert(m).second) continue;
         const size_t notGood = Judge(graph, ways, states, {&m, graph.Store(won.to)}, scratch);
-        if (!chosen || notGood < best.notGood) best = {m, path, notGood};
-        chosen = true;
+        if (bestExit >= 0 && notGood >= best.notGood) continue;
+        best = {m, {}, notGood};
+        bestExit = k;
         if (notGood == 0) break;
     }
+    best.path = exits.PathTo(bestExit);
     return best;
 }
 

@@ -56,6 +56,7 @@ public:
             if (!Line(line)) break;
         }
         if (!sawFormat_ && problems_.empty()) Report(1, 1, "empty: not a hint table");
+        if (sawFormat_ && !sawKeys_ && problems_.empty()) Report(line_, 1, "no keys line: the table names no progress keys");
         return std::move(problems_);
     }
 

@@ -122,12 +122,14 @@ TEST_P(HintFileRefuses, NamingTheLineAndColumn) {
     EXPECT_NE(problems.front().find(c.says), std::string::npos) << problems.front();
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, HintFileRefuses, ::testing::ValuesIn(kBadTables),
+INSTANTIATE_TEST_SUITE_P(BadTables, HintFileRefuses, ::testing::ValuesIn(kBadTables),
                          [](const auto& param) { return std::string(param.param.name); });
 
-TEST(HintFile, RefusesAnEmptyOrMissingFile) {
+TEST(HintFile, RefusesAnEmptyOrMissingFileOrOneWithoutKeys) {
     HintTable out;
     EXPECT_EQ(Parse("", out), std::vector<std::string>{"house.hints:1:1: empty: not a hint table"});
+    EXPECT_EQ(Parse("hearthlight-hints 1\n# nothing more\n", out),
+              std::vector<std::string>{"house.hints:3:1: no keys line: the table names no progress keys"});
     const auto missing = hints::ReadHintTable("/nonexistent/house.hints", out);
     ASSERT_EQ(missing.size(), 1u);
     EXPECT_EQ(missing[0], "/nonexistent/house.hints: cannot be read");

@@ -89,7 +89,7 @@ TEST_P(LookupUnknown, TakesTheNearestSoundRowOrNone) {
     EXPECT_EQ(table.Find(hint.store).milestone, hint.milestone) << "the row it came from";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, LookupUnknown, ::testing::ValuesIn(kUnknown),
+INSTANTIATE_TEST_SUITE_P(UnknownStores, LookupUnknown, ::testing::ValuesIn(kUnknown),
                          [](const auto& param) { return std::string(param.param.name); });
 
 TEST_F(Lookup, AnItemNotHeldIsNeverHinted) {
