@@ -9,6 +9,7 @@
 #include "app/options.h"
 #include "app/session.h"
 #include "game/game_module.h"
+#include "platform/play/game.h"
 #include "platform/sdl/asset_check.h"
 #include "platform/sdl/gl_probe.h"
 #include "platform/sdl/paths.h"
@@ -23,7 +24,8 @@ int Check(const hl::play::GameModule& game, const hl::app::Options& options, con
     if (!options.fontDir.empty()) dirs.push_back(options.fontDir);
     dirs.push_back(assetDir + "/fonts");
     auto problems = hl::sdl::CheckAssets(game, registry, assetDir, hl::sdl::FontTable::Find(game.fonts, dirs));
-    for (auto& p : HearthlightContentProblems(assetDir)) problems.push_back(std::move(p));
+    // The game's own tables are checked against scenes that load.
+    if (problems.empty()) problems = HearthlightContentProblems(assetDir);
     for (const auto& p : problems) std::cout << p << "\n";
     return problems.empty() ? 0 : 1;
 }

@@ -1,8 +1,12 @@
 #include "game/game_module.h"
 
+#include <filesystem>
+
 #include "ads/admob_banner.h"
 #include "ads/admob_interstitial.h"
 #include "ads/admob_reward.h"
+#include "game/hints/hint_check.h"
+#include "game/hints/hint_file.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/menu/store_link.h"
@@ -13,6 +17,7 @@
 #include "game/transitions/ignore_touch.h"
 #include "platform/core/back_key.h"
 #include "platform/core/component.h"
+#include "platform/play/game.h"
 #include "platform/scene/scene_loader.h"
 #include "title/title_manager.h"
 
@@ -72,8 +77,27 @@ const hl::play::GameModule& Hearthlight() {
     return game;
 }
 
+namespace {
+
+// The hint table, where the assets hold one, against the game scene (game/hints/hint_check.h).
+std::vector<std::string> HintProblems(const std::string& assetDir) {
+    const std::string table = assetDir + "/" + std::string(hints::kHintTableFile);
+    if (!std::filesystem::exists(table)) return {};
+    try {
+        hl::play::Game play({Hearthlight(), assetDir});
+        if (!play.world().LoadSceneNow("GameScene")) return {"GameScene: does not open"};
+        return hints::CheckHintTable(table, play.world());
+    } catch (const std::exception& e) {
+        return {e.what()};
+    }
+}
+
+}  // namespace
+
 std::vector<std::string> HearthlightContentProblems(const std::string& assetDir) {
     hl::ComponentRegistry registry;
     Hearthlight().registerComponents(registry);
-    return CheckNameTable(Hearthlight(), registry, assetDir);
+    std::vector<std::string> problems = CheckNameTable(Hearthlight(), registry, assetDir);
+    for (auto& p : HintProblems(assetDir)) problems.push_back(std::move(p));
+    return problems;
 }

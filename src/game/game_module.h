@@ -11,6 +11,7 @@
 const hl::play::GameModule& Hearthlight();
 
 /// What the shipped game's own tables say against its scenes in `assetDir`, beyond the
-/// scene files' rules (the names table: names_check.h), one line per problem; `hearthlight
-/// --check` reports them with the scenes' own.
+/// scene files' rules (the names table: names_check.h; the hint table, where the assets
+/// hold one: hint_check.h), one line per problem; `hearthlight --check` reports them once
+/// the scenes themselves pass.
 std::vector<std::string> HearthlightContentProblems(const std::string& assetDir);

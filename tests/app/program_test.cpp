@@ -288,5 +288,22 @@ TEST_F(Program, CheckNamesEachProblemAndExits1) {
     EXPECT_NE(bad.out.find("pictures/broken.png: does not rasterise"), std::string::npos) << bad.out;
 }
 
+// A hint table that names a control the game scene does not have is refused at its line.
+TEST_F(Program, CheckRefusesAHintTableThatDoesNotMatchTheScenes) {
+    fs::copy(SourceDir() + "/assets", dir_ / "assets", fs::copy_options::recursive);
+    const fs::path table = dir_ / "assets/hints/house.hints";
+    std::ifstream in(table);
+    std::ostringstream text;
+    text << in.rdbuf();
+    std::string hints = text.str();
+    const size_t control = hints.find("\ncontrol 0 ") + 1;
+    const int line = 1 + static_cast<int>(std::count(hints.begin(), hints.begin() + static_cast<long>(control), '\n'));
+    hints.insert(control + std::string("control 0 ").size(), "Gone/");
+    std::ofstream(table, std::ios::trunc) << hints;
+    Outcome r = Start({"--check", "--assets", Path("assets")});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_NE(r.out.find(table.string() + ":" + std::to_string(line) + ":11: control Gone/"), std::string::npos) << r.out;
+}
+
 }  // namespace
 }  // namespace hl::test

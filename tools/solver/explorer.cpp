@@ -68,12 +68,12 @@ void AddSteps(StateGraph& graph, int32_t from, std::vector<Step>& steps, size_t 
             graph.AddFault(from, s.action + ": " + s.fault);
             continue;
         }
-        auto [to, fresh] = graph.Add(s.hash, s.view, s.goal);
+        auto [to, fresh] = graph.Add(s.hash, s.view, s.goal, s.progress);
         if (fresh) {
             if (maxStates && graph.States() > maxStates) bounded = true;
             if (!bounded) pending.emplace_back(to, std::move(s.state));
         }
-        graph.Connect(from, to, s.action, s.taps);
+        graph.Connect(from, to, s);
     }
 }
 
@@ -85,7 +85,7 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
     players.push_back(std::make_unique<Player>(setup, options, restarts));
     const hl::play::Snapshot start = players[0]->Start();
     const StatePacker packer(start);
-    StateGraph graph(start.Hash(), players[0]->View(), players[0]->AtGoal());
+    StateGraph graph(start.Hash(), players[0]->View(), players[0]->AtGoal(), players[0]->Progress());
     for (int i = 1; i < std::max(1, options.threads); ++i) players.push_back(std::make_unique<Player>(setup, options, restarts));
     for (auto& p : players) p->Share(packer, graph.Known());
 
@@ -97,7 +97,10 @@ SearchResult Search(const hl::play::GameSetup& setup, const SearchOptions& optio
         for (size_t i = 0; i < chunk.size(); ++i) AddSteps(graph, chunk[i].first, steps[i], options.maxStates, pending, bounded);
         if (options.progress) options.progress(graph.States(), restarts.Size(), pending.size());
     }
-    return ResultOf(graph, !bounded, restarts.Size());
+    SearchResult result = ResultOf(graph, !bounded, restarts.Size());
+    players.clear();
+    if (options.finished) options.finished(graph);
+    return result;
 }
 
 }  // namespace solver

@@ -24,6 +24,8 @@
 
 namespace solver {
 
+class StateGraph;
+
 struct SearchOptions {
     /// Stop after this many states (0: no bound). A bounded search reports only the dead
     /// ends whose whole future it explored.
@@ -41,6 +43,9 @@ struct SearchOptions {
     /// Called after each chunk of states is played: states known, stores continued from,
     /// states still to play.
     std::function<void(size_t, size_t, size_t)> progress;
+    /// Called with the graph once the search is done and its worlds are closed, for what
+    /// is read from the whole graph: the hint table (hints.h).
+    std::function<void(const StateGraph&)> finished;
 };
 
 /// Searches the game of `setup`. Throws std::runtime_error when the start cannot be

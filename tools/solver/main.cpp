@@ -16,6 +16,7 @@
 #include "game/game_module.h"
 #include "platform/ads/ad_mode.h"
 #include "tools/solver/explorer.h"
+#include "tools/solver/hints.h"
 #include "tools/solver/script_replay.h"
 
 namespace {
@@ -28,7 +29,10 @@ void Usage() {
                  "  --all         list every dead end where the ending was lost, and the solution\n"
                  "  --progress    a line on stderr every 100,000 states\n"
                  "  --check-selection  play every action no rule read the selection in again with\n"
-                 "                each other slot selected; a fault where it does something else\n";
+                 "                each other slot selected; a fault where it does something else\n"
+                 "  --write-hints FILE  make the hint table and write it (and milestones.md beside it)\n"
+                 "  --check-hints FILE  make the hint table, fail where FILE differs, prove FILE's hints\n"
+                 "                (both need a complete search from a new game; docs/hints.md)\n";
 }
 
 // Reads "KEY VALUE" lines ('#' starts a comment); names the file and line of a bad one.
@@ -70,6 +74,7 @@ int main(int argc, char** argv) {
     bool all = false;
     int fromStep = 0;
     std::string script;
+    solver::HintJob hintJob;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         bool hasValue = i + 1 < argc;
@@ -92,6 +97,8 @@ int main(int argc, char** argv) {
             setup.ads = *hl::ads::ParseAdMode(argv[++i]);
         } else if (a == "--all") {
             all = true;
+        } else if ((a == "--write-hints" || a == "--check-hints") && hasValue) {
+            (a == "--write-hints" ? hintJob.write : hintJob.check) = argv[++i];
         } else if (a == "--check-selection") {
             options.checkSelection = true;
         } else if (a == "--progress") {
@@ -110,6 +117,14 @@ int main(int argc, char** argv) {
         Usage();
         return 2;
     }
+    const bool hints = !hintJob.write.empty() || !hintJob.check.empty();
+    if (hints && (fromStep || !options.startStore.empty() || options.maxStates || setup.ads != hl::ads::AdMode::Off)) {
+        std::cerr << "solver: the hint table is made from a complete search from a new game, with the ads off\n";
+        return 2;
+    }
+    solver::HintRun hintRun;
+    hintJob.threads = options.threads;
+    if (hints) options.finished = [&](const solver::StateGraph& graph) { hintRun = solver::RunHints(graph, setup, hintJob); };
     auto began = std::chrono::steady_clock::now();
     solver::SearchResult result;
     try {
@@ -124,9 +139,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - began).count();
-    std::cout << "ads: " << hl::ads::AdModeName(setup.ads) << "\n" << solver::Report(result, all);
+    std::cout << "ads: " << hl::ads::AdModeName(setup.ads) << "\n" << solver::Report(result, all) << hintRun.report;
     std::printf("time: %.1f s\n", seconds);
-    bool lost = result.deadEnds > 0 || !result.faults.empty();
+    bool lost = result.deadEnds > 0 || !result.faults.empty() || hintRun.failed;
     bool unreachable = result.complete && !result.finalReachable;
     return lost || unreachable ? 1 : 0;
 }

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/hints/progress_part.h"
+#include "game/inventory/item_keys.h"
+#include "game/inventory/item_manager.h"
+#include "game/navigation/move_keys.h"
 #include "game/navigation/move_manager.h"
 #include "tools/solver/managers.h"
 #include "tools/solver/selection.h"
@@ -58,6 +62,19 @@ hl::PrefEntries Stored(hl::PrefEntries store) {
     return store;
 }
 
+// The progress the managers' fields hold, as their next frame would save it.
+template <class T, class Keys>
+void AddFields(hl::World& world, Keys keys, std::string& out) {
+    T* owner = Manager<T>(world);
+    for (const auto& k : keys) out += owner && k.In(*owner) == 1 ? '1' : '0';
+}
+std::string FieldsProgress(hl::World& world) {
+    std::string out;
+    AddFields<MoveManager>(world, MoveKeys(), out);
+    AddFields<ItemManager>(world, ItemReadKeys(), out);
+    return out;
+}
+
 void TapOperation(Game& game, const std::string& operation) {
     std::vector<Control> controls = game.Controls();
     const Control* c = FindControl(controls, operation);
@@ -89,6 +106,8 @@ Snapshot Player::Start() {
 bool Player::AtGoal() { return AtFinalScreen(game_.world()); }
 
 std::string Player::View() { return ViewShown(game_.world()); }
+
+std::string Player::Progress() { return hints::ProgressOf(game_.Store()); }
 
 void Player::Share(const StatePacker& packer, const std::unordered_map<uint64_t, int32_t>& known) {
     packer_ = &packer;
@@ -130,7 +149,7 @@ std::vector<Step> Player::Expand(const std::string& packed) {
         // Only a lock whose dials a finger can reach now (no close-up over them).
         if (std::all_of(a.operations.begin(), a.operations.end(),
                         [&](const std::string& op) { return FindControl(controls, op); }))
-            PlayAnswer(state, a, slots, out);
+            PlayAnswer(state, a, controls, slots, out);
     }
     PlayQuits(out);
     return out;
@@ -155,7 +174,7 @@ void Player::PlayControl(const Snapshot& state, const Control& c, const std::vec
         comesBack = [&](int slot) { return FrameTapComesBack(game_.world(), slot); };
     else if (Bound(c, "ItemManager.Push_About_Item_Change"))
         comesBack = [&](int slot) { return PictureTapDoesNothing(game_.world(), slot); };
-    PlayAll(state, slots, Describe(c), 1, out, comesBack, [&](bool first, const std::string& action) {
+    PlayAll(state, slots, Describe(c), {ActionTaps::Kind::Tap, 0, {c.id}}, out, comesBack, [&](bool first, const std::string& action) {
         if (first)
             game_.Tap(c);
         else if (!game_.Tap(c.id))
@@ -166,10 +185,12 @@ void Player::PlayControl(const Snapshot& state, const Control& c, const std::vec
 }
 
 // The lock's taps one by one, each looked up again and settled.
-void Player::PlayAnswer(const Snapshot& state, const LockAnswer& a, const std::vector<int>& slots,
-                        std::vector<Step>& out) {
-    const int taps = static_cast<int>(a.operations.size());
-    PlayAll(state, slots, "work " + a.lock + " to its answer (" + std::to_string(taps) + " taps)", taps, out, {},
+void Player::PlayAnswer(const Snapshot& state, const LockAnswer& a, const std::vector<Control>& controls,
+                        const std::vector<int>& slots, std::vector<Step>& out) {
+    ActionTaps play{ActionTaps::Kind::Answer, 0, {}};
+    for (const std::string& op : a.operations) play.controls.push_back(FindControl(controls, op)->id);
+    const std::string taps = std::to_string(a.operations.size());
+    PlayAll(state, slots, "work " + a.lock + " to its answer (" + taps + " taps)", play, out, {},
             [&](bool, const std::string&) {
                 for (const std::string& op : a.operations) {
                     std::vector<Control> now = game_.Controls();
@@ -186,11 +207,13 @@ void Player::PlayAnswer(const Snapshot& state, const LockAnswer& a, const std::v
 void Player::PlayQuits(std::vector<Step>& out) {
     for (size_t i = 0; i < quitStores_.size(); ++i) {
         Step step(i == 0 ? "quit and continue" : "quit and continue in the middle of: " + quitStores_[i].second);
+        step.play.kind = i == 0 ? ActionTaps::Kind::Quit : ActionTaps::Kind::QuitMidway;
         try {
             Continued c = Continue(quitStores_[i].first);
             step.hash = c.hash;
             step.state = std::move(c.state);
             step.view = std::move(c.view);
+            step.progress = std::move(c.progress);
         } catch (const std::exception& e) {
             step.fault = e.what();
         }
@@ -203,16 +226,20 @@ void Player::PlayQuits(std::vector<Step>& out) {
 // with each of them if a rule read the selection on the way. If none did, the others'
 // outcomes are the first one's with their own slot selected. `act` does the taps and
 // settles; it gets whether it is the first play and the action's name, and returns
-// false when the action cannot be done with that selection.
+// false when the action cannot be done with that selection. `play` is what it taps; each
+// step also names the item selected for it where a rule read the selection.
 //
 // `comesBack`, when given, tells for a slot whether the action with it selected leads
 // back to the state unchanged; the action reads the selection, and is played with each
 // slot it does not come back with.
 template <typename Act>
-void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const std::string& action, int taps,
-                     std::vector<Step>& out, const std::function<bool(int)>& comesBack, Act act) {
+void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const std::string& action,
+                     const ActionTaps& play, std::vector<Step>& out, const std::function<bool(int)>& comesBack,
+                     Act act) {
+    const int taps = static_cast<int>(play.controls.size());
     Step first(action);
     first.taps = taps;
+    first.play = play;
     SelectionUse before{}, after{};
     int selected = 0;  // as the state has it
     bool read = true, wrote = false, played = false;
@@ -227,10 +254,12 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
             if (slots.empty() && comesBack(selected)) back.push_back(selected);
         }
         if (!isBack(selected)) {
+            const int item = SelectedItem(game_.world());
             before = UseOfSelection(game_.world());
             act(true, action);
             after = UseOfSelection(game_.world());
             read = after.reads != before.reads;
+            if (read) first.item = item;
             wrote = after.writes != before.writes;
             played = true;
         }
@@ -254,9 +283,12 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
             if (isBack(slot)) continue;
             Step step(WithSlot(slot, action));
             step.taps = taps + 1;
+            step.play = play;
+            step.play.slot = slot;
             try {
                 PutBack(state);
                 Select(game_.world(), slot);
+                step.item = SelectedItem(game_.world());
                 if (!act(false, step.action)) continue;
                 Finish(step);
             } catch (const std::exception& e) {
@@ -282,6 +314,8 @@ void Player::PlayAll(const Snapshot& state, const std::vector<int>& slots, const
         }
         Step step(WithSlot(slot, action));
         step.taps = taps + 1;
+        step.play = play;
+        step.play.slot = slot;
         Select(game_.world(), slot);
         Finish(step);
         derived.emplace_back(slot, step.hash);
@@ -352,7 +386,11 @@ void Player::PutBack(const Snapshot& state) {
 std::vector<int> Player::Finish(Step& step) {
     step.goal = AtGoal();
     step.view = View();
+    step.progress = hints::ProgressOf(game_.Store());
     std::vector<int> slots = Forget(game_.world());
+    // The abstractions leave the store and what the game saves in it alone (docs/solver.md).
+    if (game_.world().SceneName() == "GameScene" && FieldsProgress(game_.world()) != step.progress)
+        step.fault = "the abstractions changed a field the store keeps";
     Snapshot snapshot = game_.Snap();
     step.hash = snapshot.Hash();
     if (!known_->count(step.hash)) step.state = packer_->Pack(snapshot);
@@ -373,7 +411,8 @@ Continued Player::Continue(const hl::PrefEntries& store) {
     // Locks are not saved: a continued game has them as a new game does.
     abstractions_->Apply(continued_.world(), LockState(continued_.world()));
     const Snapshot snapshot = continued_.Snap();
-    Continued c{snapshot.Hash(), packer_->Pack(snapshot), ViewShown(continued_.world())};
+    Continued c{snapshot.Hash(), packer_->Pack(snapshot), ViewShown(continued_.world()),
+                hints::ProgressOf(continued_.Store())};
     restarts_.Add(key, c);
     return c;
 }

@@ -23,20 +23,9 @@
 #include "tools/solver/explorer.h"
 #include "tools/solver/packed_state.h"
 #include "tools/solver/restart_cache.h"
+#include "tools/solver/step.h"
 
 namespace solver {
-
-/// One successor of a state: what was done, how many taps it took, and where it led.
-struct Step {
-    explicit Step(std::string what) : action(std::move(what)) {}
-    std::string action;  ///< one line of a trail
-    int taps = 1;
-    std::string state;   ///< packed (packed_state.h); empty for a fault and for a state the search knew
-    uint64_t hash = 0;   ///< the state's hash, for the search's index
-    bool goal = false;   ///< the final screen is shown
-    std::string view;    ///< the view it shows
-    std::string fault;   ///< what went wrong; empty when nothing did
-};
 
 class Player {
 public:
@@ -50,6 +39,8 @@ public:
     bool AtGoal();
     /// The view shown (or the scene, outside the game).
     std::string View();
+    /// The progress part of the store (game/hints/progress_part.h).
+    std::string Progress();
 
     /// Packs the states this player makes, and the states the search knows, which need no
     /// packing (read while players expand, written only between); set before the first Expand.
@@ -62,12 +53,12 @@ private:
     bool Skipped(const hl::play::Control& c) const;
     void PlayControl(const hl::play::Snapshot& state, const hl::play::Control& c, const std::vector<int>& slots,
                      std::vector<Step>& out);
-    void PlayAnswer(const hl::play::Snapshot& state, const LockAnswer& a, const std::vector<int>& slots,
-                    std::vector<Step>& out);
+    void PlayAnswer(const hl::play::Snapshot& state, const LockAnswer& a, const std::vector<hl::play::Control>& controls,
+                    const std::vector<int>& slots, std::vector<Step>& out);
     void PlayQuits(std::vector<Step>& out);
     template <typename Act>
-    void PlayAll(const hl::play::Snapshot& state, const std::vector<int>& slots, const std::string& action, int taps,
-                 std::vector<Step>& out, const std::function<bool(int)>& comesBack, Act act);
+    void PlayAll(const hl::play::Snapshot& state, const std::vector<int>& slots, const std::string& action,
+                 const ActionTaps& play, std::vector<Step>& out, const std::function<bool(int)>& comesBack, Act act);
     template <typename Act>
     void CheckUnread(const hl::play::Snapshot& state, int slot, uint64_t derived, const std::string& action, Act act,
                      std::vector<Step>& out);

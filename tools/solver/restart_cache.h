@@ -20,6 +20,7 @@ struct Continued {
     uint64_t hash = 0;  ///< the state's hash
     std::string state;  ///< packed (packed_state.h)
     std::string view;   ///< the view it shows
+    std::string progress;  ///< the progress part of its store (game/hints/progress_part.h)
 };
 
 class RestartCache {

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "game/inventory/inventory_parts.h"
 #include "game/inventory/item_manager.h"
 #include "platform/play/controls.h"
 #include "tools/solver/managers.h"
@@ -67,6 +68,14 @@ void Select(hl::World& world, int slot) {
 int Selected(hl::World& world) {
     ItemManager* im = Items(world);
     return im ? im->item_Flame_Set : 0;
+}
+
+int SelectedItem(hl::World& world) {
+    ItemManager* im = Items(world);
+    const int slot = im ? im->item_Flame_Set : 0;
+    if (slot < 1 || slot > inventory::kSlotCount) return 0;
+    const int stage = inventory::LatestStage(*im, slot);
+    return stage ? slot + 10 * (stage - 1) : 0;
 }
 
 SelectionUse UseOfSelection(hl::World& world) {

@@ -29,6 +29,9 @@ void Select(hl::World& world, int slot);
 /// The selected slot (0: none, or outside the game scene).
 int Selected(hl::World& world);
 
+/// The item the selected slot shows (its latest stage held), or 0 when none is selected.
+int SelectedItem(hl::World& world);
+
 /// How often the rules have read and written the selection so far.
 struct SelectionUse {
     uint64_t reads = 0, writes = 0;

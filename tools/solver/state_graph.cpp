@@ -5,19 +5,29 @@
 
 namespace solver {
 
-StateGraph::StateGraph(uint64_t startHash, const std::string& startView, bool startIsGoal) {
-    nodes_.push_back({-1, -1, 0, 0, NameId(startView), startIsGoal, false});
+StateGraph::StateGraph(uint64_t startHash, const std::string& startView, bool startIsGoal,
+                       const std::string& startProgress) {
+    nodes_.push_back({-1, -1, 0, 0, NameId(startView), StoreId(startProgress), startIsGoal, false});
     ids_.emplace(startHash, 0);
 }
 
-std::pair<int32_t, bool> StateGraph::Add(uint64_t hash, const std::string& view, bool goal) {
+std::pair<int32_t, bool> StateGraph::Add(uint64_t hash, const std::string& view, bool goal,
+                                         const std::string& progress) {
     auto [it, fresh] = ids_.emplace(hash, static_cast<int32_t>(nodes_.size()));
-    if (fresh) nodes_.push_back({-1, -1, -1, 0, NameId(view), goal, false});
+    if (fresh) nodes_.push_back({-1, -1, -1, 0, NameId(view), StoreId(progress), goal, false});
     return {it->second, fresh};
 }
 
-void StateGraph::Connect(int32_t from, int32_t to, const std::string& action, int taps) {
-    edges_.push_back({from, to, NameId(action), taps});
+void StateGraph::Connect(int32_t from, int32_t to, const Step& step) {
+    const int32_t action = NameId(step.action);
+    plays_.try_emplace(action, step.play);
+    edges_.push_back({from, to, action, static_cast<int16_t>(step.taps), static_cast<int16_t>(step.item)});
+}
+
+int32_t StateGraph::StoreId(const std::string& progress) {
+    auto [it, fresh] = storeIds_.emplace(progress, static_cast<int32_t>(stores_.size()));
+    if (fresh) stores_.push_back(progress);
+    return it->second;
 }
 
 int32_t StateGraph::NameId(const std::string& name) {
@@ -47,7 +57,7 @@ void StateGraph::Reach(int32_t from, const Edge& edge, std::vector<int32_t>& nex
     Node& to = nodes_[static_cast<size_t>(edge.to)];
     const int32_t taps = start.taps + edge.taps;
     if (to.depth < 0) {
-        to = {from, edge.action, start.depth + 1, taps, to.view, to.goal, to.expanded};
+        to = {from, edge.action, start.depth + 1, taps, to.view, to.store, to.goal, to.expanded};
         next.push_back(edge.to);
     } else if (to.depth == start.depth + 1 && taps < to.taps) {
         to.parent = from;

@@ -1,0 +1,16 @@
+#pragma once
+// The shipped hint table against the game's scenes, for the program's --check: the table
+// reads, and every view it names is on the board and every control it names is an object
+// of the game scene that takes taps.
+#include <string>
+#include <vector>
+
+#include "platform/core/world.h"
+
+namespace hints {
+
+/// The problems of the table at `path` (hint_file.h), one "file:line:column: problem"
+/// each, checked against `gameWorld`, a world showing the game scene.
+std::vector<std::string> CheckHintTable(const std::string& path, const hl::World& gameWorld);
+
+}  // namespace hints
