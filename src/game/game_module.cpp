@@ -5,10 +5,12 @@
 #include "ads/admob_banner.h"
 #include "ads/admob_interstitial.h"
 #include "ads/admob_reward.h"
+#include "game/hints/hint_book.h"
 #include "game/hints/hint_check.h"
 #include "game/hints/hint_file.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
+#include "game/menu/hint_panel.h"
 #include "game/menu/store_link.h"
 #include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
@@ -35,6 +37,7 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<fadeout>();
     registry.Add<IgnoreTouch>();
     registry.Add<StoreLink>();
+    registry.Add<HintPanel>();
     registry.Add<hl::BackKey>();
 }
 
@@ -79,14 +82,18 @@ const hl::play::GameModule& Hearthlight() {
 
 namespace {
 
-// The hint table, where the assets hold one, against the game scene (game/hints/hint_check.h).
+// The hint table, where the assets hold one, against the game scene (game/hints/hint_check.h),
+// with its words and the names it reads (game/hints/hint_book.h).
 std::vector<std::string> HintProblems(const std::string& assetDir) {
     const std::string table = assetDir + "/" + std::string(hints::kHintTableFile);
     if (!std::filesystem::exists(table)) return {};
     try {
         hl::play::Game play({Hearthlight(), assetDir});
         if (!play.world().LoadSceneNow("GameScene")) return {"GameScene: does not open"};
-        return hints::CheckHintTable(table, play.world());
+        const hints::HintNames names = hints::SceneNames(play.world());
+        std::vector<std::string> problems;
+        hints::HintBook::Read(assetDir, ItemNames(play.world()), problems, &names);
+        return problems;
     } catch (const std::exception& e) {
         return {e.what()};
     }

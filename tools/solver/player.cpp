@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "game/hints/hint_marks.h"
 #include "game/hints/progress_part.h"
 #include "game/inventory/item_keys.h"
 #include "game/inventory/item_manager.h"
@@ -54,12 +55,19 @@ std::string WithSlot(int slot, const std::string& action) {
     return "select slot " + std::to_string(slot) + ", then " + action;
 }
 
-// The store with the mark of a stored game, as every game that was entered has it.
+// The store with the mark of a stored game, as every game that was entered has it, and
+// without the hint marks (ForgetHintMarks).
 hl::PrefEntries Stored(hl::PrefEntries store) {
-    std::erase_if(store, [](const auto& e) { return e.first == "KEY_DATE2"; });
+    std::erase_if(store, [](const auto& e) { return e.first == "KEY_DATE2" || hints::IsHintMark(e.first); });
     store.emplace_back("KEY_DATE2", 1);
     std::sort(store.begin(), store.end());
     return store;
+}
+
+// What the store keeps for the hints (the views seen, the hints used) is read only by the
+// hint panel, which the search never opens: kept, it would tell apart states that play alike.
+void ForgetHintMarks(hl::play::Game& game) {
+    game.Store().EraseIf([](std::string_view key) { return hints::IsHintMark(key); });
 }
 
 // The progress the managers' fields hold, as their next frame would save it.
@@ -100,6 +108,7 @@ Player::Player(const hl::play::GameSetup& setup, const SearchOptions& options, R
 
 Snapshot Player::Start() {
     Forget(game_.world());
+    ForgetHintMarks(game_);
     return game_.Snap();
 }
 
@@ -355,6 +364,7 @@ void Player::SettleRecordingQuits(const std::string& action) {
         if (game_.Store().Changes() == seenChanges) return;
         seenChanges = game_.Store().Changes();
         hl::PrefEntries now = game_.Store().Entries();
+        std::erase_if(now, [](const auto& e) { return hints::IsHintMark(e.first); });
         if (quitSeen_.insert(StoreHash(now)).second) quitStores_.emplace_back(std::move(now), action);
     });
 }
@@ -388,6 +398,7 @@ std::vector<int> Player::Finish(Step& step) {
     step.view = View();
     step.progress = hints::ProgressOf(game_.Store());
     std::vector<int> slots = Forget(game_.world());
+    ForgetHintMarks(game_);
     // The abstractions leave the store and what the game saves in it alone (docs/solver.md).
     if (game_.world().SceneName() == "GameScene" && FieldsProgress(game_.world()) != step.progress)
         step.fault = "the abstractions changed a field the store keeps";
@@ -410,6 +421,7 @@ Continued Player::Continue(const hl::PrefEntries& store) {
     if (continued_.world().SceneName() != "GameScene") throw std::runtime_error("continue did not enter the game scene");
     // Locks are not saved: a continued game has them as a new game does.
     abstractions_->Apply(continued_.world(), LockState(continued_.world()));
+    ForgetHintMarks(continued_);
     const Snapshot snapshot = continued_.Snap();
     Continued c{snapshot.Hash(), packer_->Pack(snapshot), ViewShown(continued_.world()),
                 hints::ProgressOf(continued_.Store())};

@@ -1,12 +1,11 @@
 #include "game/hints/hint_check.h"
 
-#include "game/hints/hint_file.h"
 #include "game/navigation/view_board.h"
 #include "platform/core/reach.h"
 
 namespace hints {
 
-std::vector<std::string> CheckHintTable(const std::string& path, const hl::World& gameWorld) {
+HintNames SceneNames(const hl::World& gameWorld) {
     HintNames names;
     names.view = [](std::string_view view) { return BoardPosition(view).has_value(); };
     // A control's id is its object's path, "#2" and on for a second object of one path.
@@ -14,6 +13,11 @@ std::vector<std::string> CheckHintTable(const std::string& path, const hl::World
         const hl::GameObject* o = gameWorld.FindPath(id.substr(0, id.find('#')));
         return o && hl::TakesTaps(*o);
     };
+    return names;
+}
+
+std::vector<std::string> CheckHintTable(const std::string& path, const hl::World& gameWorld) {
+    HintNames names = SceneNames(gameWorld);
     HintTable table;
     return ReadHintTable(path, table, &names);
 }

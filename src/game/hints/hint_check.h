@@ -5,9 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "game/hints/hint_file.h"
 #include "platform/core/world.h"
 
 namespace hints {
+
+/// What a table may name in `gameWorld`, a world showing the game scene: the views on the
+/// board and the objects that take taps.
+HintNames SceneNames(const hl::World& gameWorld);
 
 /// The problems of the table at `path` (hint_file.h), one "file:line:column: problem"
 /// each, checked against `gameWorld`, a world showing the game scene.

@@ -1,12 +1,16 @@
 // The walkthrough: 26 pages, unlocked for the game scene by choosing a rewarded ad (or by
 // the ad failing). The unlock mark is the rewarded ad's (WalkthroughUnlock); the page
-// index lives here.
+// index lives here. It opens on the page of the player's next step (the hint's), so a
+// player is not sent through pages of things long done.
 #include <algorithm>
+#include <string>
 
+#include "game/menu/hint_panel.h"
 #include "game/menu/menu_parts.h"
 #include "game/menu/walkthrough_unlock.h"
 #include "game/navigation/move_manager.h"
 #include "game/transitions/shown_picture.h"
+#include "platform/core/picture.h"
 
 namespace {
 
@@ -14,7 +18,29 @@ constexpr int kLastPage = 25;
 
 WalkthroughUnlock& Reward(MoveManager& m) { return *m.conect4->GetComponent<WalkthroughUnlock>(); }
 
+// Whether a line of `text` begins with `number` ("12. ").
+bool HoldsStep(const std::string& text, const std::string& number) {
+    for (size_t at = 0;; ++at) {
+        if (text.compare(at, number.size(), number) == 0) return true;
+        if ((at = text.find('\n', at)) == std::string::npos) return false;
+    }
+}
+
+// The page whose text holds step `step`, or -1.
+int PageOfStep(const std::vector<hl::PictureRef>& pages, int step) {
+    const std::string number = std::to_string(step) + ". ";
+    for (size_t k = 0; k < pages.size() && step > 0; ++k)
+        if (pages[k])
+            for (const hl::PictureTextLine& line : pages[k]->lines)
+                if (HoldsStep(line.text, number)) return static_cast<int>(k);
+    return -1;
+}
+
 void Open(MoveManager& m) {
+    if (int page = PageOfStep(m.Kouryaku_Sp, NextWalkthroughStep(m.world())); page >= 0) {
+        m.KouryakuPage_In = page;
+        ShowPicture(m.Kouryaku_Go, m.Kouryaku_Sp[static_cast<size_t>(page)]);
+    }
     m.Kouryaku_Go->SetActive(true);
     m.audio.PlayOneShot(m.Kami_Oto);
 }

@@ -31,15 +31,6 @@ void AddTappable(const hl::GameObject& o, std::string_view outside, std::vector<
     for (const auto& child : o.Children()) AddTappable(*child, outside, out);
 }
 
-/// Item n's name at n - 1, as the scene gives them to ItemManager.
-std::vector<std::string> ItemNames(const hl::World& world) {
-    std::vector<std::string> names;
-    const hl::GameObject* holder = world.Find("ItemManager");
-    const auto* items = holder ? holder->GetComponent<ItemManager>() : nullptr;
-    for (int n = 1; items && !items->NameOf(n).empty(); ++n) names.emplace_back(items->NameOf(n));
-    return names;
-}
-
 void ViewProblems(const NameTable& table, std::vector<std::string>& out) {
     for (std::string_view view : AllViews())
         if (!table.views.count(view))
@@ -103,4 +94,13 @@ std::vector<std::string> CheckNameTable(const hl::play::GameModule& game, const 
     auto more = NameTableProblems(table, controls);
     problems.insert(problems.end(), more.begin(), more.end());
     return problems;
+}
+
+// Item n's name at n - 1, as the scene gives them to ItemManager.
+std::vector<std::string> ItemNames(const hl::World& world) {
+    std::vector<std::string> names;
+    const hl::GameObject* holder = world.Find("ItemManager");
+    const auto* items = holder ? holder->GetComponent<ItemManager>() : nullptr;
+    for (int n = 1; items && !items->NameOf(n).empty(); ++n) names.emplace_back(items->NameOf(n));
+    return names;
 }

@@ -42,3 +42,6 @@ std::vector<std::string> NameTableProblems(const NameTable& table, const std::ve
 /// and for a folder that holds neither scene (the check's own tests, a demo).
 std::vector<std::string> CheckNameTable(const hl::play::GameModule& game, const hl::ComponentRegistry& registry,
                                         const std::string& assetDir);
+
+/// Item n's name at n - 1, as the scene gives them to ItemManager; empty without one.
+std::vector<std::string> ItemNames(const hl::World& world);

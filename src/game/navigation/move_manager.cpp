@@ -16,7 +16,7 @@ void MoveManager::Describe(hl::TypeBuilder<MoveManager>& b) {
                                {"KouryakuPageButton2_Go", &M::KouryakuPageButton2_Go}, {"move", &M::move},
                                {"LeftRightBack", &M::LeftRightBack}, {"Clear_fadeout", &M::Clear_fadeout},
                                {"Clear_fadein", &M::Clear_fadein}, {"BGM", &M::BGM}, {"Title_Clear", &M::Title_Clear},
-                               {"OPENURL_Gamen", &M::OPENURL_Gamen}, {"Congratulation", &M::Congratulation},
+                               {"OPENURL_Gamen", &M::OPENURL_Gamen}, {"Congratulation", &M::Congratulation}, {"Escaped_Go", &M::Escaped_Go},
                                {"DoorMove_Go", &M::DoorMove_Go}, {"No_Back", &M::No_Back}, {"Fade_Go", &M::Fade_Go},
                                {"Fade2_Go", &M::Fade2_Go}, {"Book1_Go", &M::Book1_Go}, {"PMove_Go", &M::PMove_Go},
                                {"PIrori1_Go", &M::PIrori1_Go}, {"PIrori2_Go", &M::PIrori2_Go},

@@ -61,6 +61,7 @@ public:
     hl::ObjectRef BGM;      ///< background music: shown while the music is on
     hl::ObjectRef BGM2;     ///< set with the scene; used by no operation
     hl::ObjectRef Title_Clear, OPENURL_Gamen, Congratulation;  ///< ending screens
+    hl::ObjectRef Escaped_Go;   ///< the congratulation's line on the hints used
     hl::ObjectRef DoorMove_Go;  ///< the door of the door passage (image element)
     hl::ObjectRef No_Back;      ///< covers the back control while NoBack_In or NoBack2_In is 1
     hl::ObjectRef Fade_Go, Fade2_Go;  ///< holders of the two frame strips (image elements)

@@ -2,6 +2,7 @@
 #include <iterator>
 #include <string_view>
 
+#include "game/hints/hint_marks.h"
 #include "game/inventory/item_manager.h"
 #include "game/menu/menu_parts.h"
 #include "game/navigation/move_keys.h"
@@ -49,7 +50,7 @@ void MoveManager::OnStart() {
     conect2 = world().Find("ItemManager");
     conect3 = world().Find("ButtonPassManager");
     conect4 = world().Find("AdmobReward");
-    ShowView(*this, "MAE");
+    ShowView(*this, kFirstView);
     if (Handle_In == 1) Call("TREE_1");
 }
 
@@ -71,9 +72,13 @@ void MoveManager::OnTick() {
     LeftRightBack->SetActive(wallNo != "UE");
 }
 
+// The one place the board moves: a view shown here counts as seen for the hints.
 void MoveManager::Display() {
     if (wallNo.empty()) return;
-    if (auto at = BoardPosition(wallNo)) move->SetLocalPosition({at->x, at->y, 0});
+    auto at = BoardPosition(wallNo);
+    if (!at) return;
+    move->SetLocalPosition({at->x, at->y, 0});
+    hints::MarkSeen(world().Store(), wallNo);
 }
 
 void MoveManager::All() {

@@ -9,6 +9,9 @@
 
 #include "platform/core/geometry.h"
 
+/// The view a new game and a continue show first.
+inline constexpr std::string_view kFirstView = "MAE";
+
 /// The board position (x, y) at which `view` shows, or nothing for an identifier not on
 /// the board (compared exactly: case and blanks count).
 std::optional<hl::Vec2> BoardPosition(std::string_view view);

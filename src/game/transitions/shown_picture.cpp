@@ -14,3 +14,7 @@ int ShownIndex(const hl::ObjectRef& holder, const std::vector<hl::PictureRef>& p
 void ShowPicture(const hl::ObjectRef& holder, hl::PictureRef picture) {
     if (auto& image = holder->image) image->picture = picture;
 }
+
+void ShowText(const hl::ObjectRef& holder, std::string_view words) {
+    if (holder && holder->text) holder->text->text = words;
+}

@@ -1,6 +1,8 @@
 #pragma once
 // Set pieces and pages keep no index of their own: their state is the picture their
 // image element shows, recognised by identity among the entries of a picture array.
+// Labels the game words at run time show their words the same way.
+#include <string_view>
 #include <vector>
 
 #include "platform/core/game_object.h"
@@ -11,3 +13,6 @@ int ShownIndex(const hl::ObjectRef& holder, const std::vector<hl::PictureRef>& p
 
 /// Puts `picture` on the holder's image element; a holder without one is left as it is.
 void ShowPicture(const hl::ObjectRef& holder, hl::PictureRef picture);
+
+/// Puts `words` on the holder's text element; a holder without one is left as it is.
+void ShowText(const hl::ObjectRef& holder, std::string_view words);

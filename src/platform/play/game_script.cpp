@@ -1,5 +1,6 @@
 #include "platform/play/game_script.h"
 
+#include <fstream>
 #include <stdexcept>
 
 namespace hl::play {
@@ -31,5 +32,21 @@ bool GameScriptHost::Restart(std::string& error) {
 std::vector<std::string> GameScriptHost::TakeSounds() { return Since(game_.Sound().played, soundsTaken_); }
 
 std::vector<std::string> GameScriptHost::TakeLogLines() { return Since(game_.Log().lines, linesTaken_); }
+
+void PlayScriptUntil(Game& game, const std::string& path, const std::string& mark) {
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot be read");
+    std::string prefix, line;
+    bool found = false;
+    while (!found && std::getline(in, line)) {
+        found = line.rfind(mark, 0) == 0;
+        if (!found) prefix += line + "\n";
+    }
+    if (!found) throw std::runtime_error(path + ": no line begins with \"" + mark + "\"");
+    GameScriptHost host(game);
+    ScriptResult result = RunScript(prefix, path, host);
+    if (!result.ok) throw std::runtime_error(result.message);
+    if (!game.Settle(60 * 60).calm) throw std::runtime_error(path + ": the game has not settled at \"" + mark + "\"");
+}
 
 }  // namespace hl::play

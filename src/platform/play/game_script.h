@@ -21,4 +21,10 @@ private:
     size_t soundsTaken_ = 0, linesTaken_ = 0;
 };
 
+/// Runs the script at `path` from its start up to the first line that begins with `mark`
+/// (the whole-game playthrough's "# 120." begins its step 120), then settles. Throws
+/// std::runtime_error with the runner's "FILE:LINE: command: reason" when a command fails,
+/// and when no line begins with `mark`.
+void PlayScriptUntil(Game& game, const std::string& path, const std::string& mark);
+
 }  // namespace hl::play

@@ -15,6 +15,10 @@ public:
         if (map_.Clear()) ++changes_;
     }
     bool HasKey(std::string_view key) const override { return map_.Has(key); }
+    /// Removes the keys `drop` is true of.
+    void EraseIf(const std::function<bool(std::string_view)>& drop) {
+        if (map_.EraseIf(drop)) ++changes_;
+    }
 
     /// Every key and value, in key order.
     PrefEntries Entries() const { return map_.Entries(); }

@@ -47,6 +47,10 @@ public:
 
     /// Removes every key; returns whether there was any.
     bool Clear();
+    /// Removes the keys `drop` is true of; returns whether there was any.
+    bool EraseIf(const std::function<bool(std::string_view)>& drop) {
+        return std::erase_if(map_, [&](const auto& entry) { return drop(entry.first); }) > 0;
+    }
     std::size_t Size() const { return map_.size(); }
     /// All entries, sorted by key.
     PrefEntries Entries() const;
