@@ -57,7 +57,7 @@ TEST(HintPanel, ClimbsTierByTierAndTheBackKeyClosesIt) {
     g.OpenHint();
     ASSERT_TRUE(g.Shown("HintWindow"));
     // A new game has seen the front wall alone: the present's lock lies on the rear wall.
-    EXPECT_EQ(g.Text("HintWhere"), "Something in the living room still needs you");
+    EXPECT_EQ(g.Text("HintWhere"), "Something in the living room\nstill needs you");
     EXPECT_EQ(g.Text("HintWhat"), "Try the back arrow on the front wall");
     EXPECT_FALSE(g.Shown("HintWhat"));
     g.Tap("HintPanel.More");
