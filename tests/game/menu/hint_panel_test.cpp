@@ -6,11 +6,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "game/game_module.h"
 #include "game/hints/hint_ladder.h"
 #include "game/hints/hint_marks.h"
+#include "game/hints/progress_part.h"
 #include "game/navigation/move_manager.h"
 #include "platform/core/component_lookup.h"
 #include "platform/play/game.h"
@@ -22,7 +25,8 @@ namespace {
 
 class HintGame {
 public:
-    explicit HintGame(ads::AdMode ads, int step = 0) : game({Hearthlight(), SourceDir() + "/assets", ads}) {
+    explicit HintGame(ads::AdMode ads, int step = 0, const std::string& assets = SourceDir() + "/assets")
+        : game({Hearthlight(), assets, ads}) {
         if (step > 0) {
             play::PlayScriptUntil(game, SourceDir() + "/tests/playthrough/house.script", "# " + std::to_string(step) + ".");
             return;
@@ -122,6 +126,43 @@ TEST(HintPanel, RecordsTheViewsSeenAndCountsEachPuzzleOnce) {
     g.game.Store().SetInt(hints::kHintsUsedKey, 3);
     FindComponent<MoveManager>(g.game.world())->Call("congratulation");
     EXPECT_EQ(g.Text("EscapedLine"), "Escaped with 3 hints");
+}
+
+TEST(HintPanel, AStoreTheTableDoesNotKnowGetsTheNearestSoundHintOrTheWalkthroughLine) {
+    // Hand-edited saves: one key off a new game's (its hint still holds there), and every
+    // other progress key set (no reachable store lies near).
+    for (bool far : {false, true}) {
+        SCOPED_TRACE(far ? "far" : "near");
+        HintGame g(ads::AdMode::FailLoad);
+        for (size_t k = 0; k < hints::ProgressKeys().size(); k += 2)
+            if (far || hints::ProgressKeys()[k] == "KEY_T12OPEN") g.game.Store().SetInt(hints::ProgressKeys()[k], 1);
+        g.game.Restart();
+        g.Tap("TitleManager.PushLoadGame");
+        g.OpenHint();
+        EXPECT_EQ(g.Text("HintWhere") == hints::kNoHint, far) << g.Text("HintWhere");
+        EXPECT_EQ(g.Shown("HintMore"), !far);
+    }
+}
+
+TEST(HintPanel, ATableThatDoesNotMatchTheScenesIsRefusedAtLoadWithItsPlace) {
+    namespace fs = std::filesystem;
+    TestWorld copy;
+    fs::copy(SourceDir() + "/assets", copy.AssetRoot(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::string table = copy.AssetRoot() + "/hints/house.hints";
+    std::ifstream in(table);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>()), line, out;
+    in.close();
+    const size_t at = text.find("\ncontrol 0 ") + 1;
+    text.replace(at, text.find('\n', at) - at, "control 0 ViewWindow/ViewBoard/View_MAE/MAE_Chimney");
+    std::ofstream(table) << text;
+    HintGame g(ads::AdMode::FailLoad, 0, copy.AssetRoot());
+    g.OpenHint();
+    EXPECT_EQ(g.Text("HintWhere"), hints::kNoHint);
+    bool logged = false;
+    for (const std::string& l : g.game.Log().lines)
+        logged |= l.find("HINTS: ") == 0 && l.find("hints/house.hints:") != std::string::npos &&
+                  l.find("MAE_Chimney") != std::string::npos;
+    EXPECT_TRUE(logged) << "the fault is logged with its file and line";
 }
 
 }  // namespace
