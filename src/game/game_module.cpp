@@ -9,6 +9,7 @@
 #include "game/hints/hint_file.h"
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
+#include "game/menu/settings_panel.h"
 #include "game/menu/store_link.h"
 #include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
@@ -35,6 +36,7 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<fadeout>();
     registry.Add<IgnoreTouch>();
     registry.Add<StoreLink>();
+    registry.Add<SettingsPanel>();
     registry.Add<hl::BackKey>();
 }
 
