@@ -135,7 +135,7 @@ TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
     std::string all;
     for (const auto& p : problems) all += "\n  " + p.ToString();
     EXPECT_NE(all.find("game/managers.yaml:6:7: MoveManager finds \"ItemManager\" and reads its ItemManager, but the object "
-                       "at game/managers.yaml:67 has no ItemManager component"),
+                       "at game/managers.yaml:68 has no ItemManager component"),
               std::string::npos)
         << all;
     EXPECT_TRUE(contents.roots.empty()) << "nothing of a refused scene is handed over";
