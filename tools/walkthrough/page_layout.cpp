@@ -9,8 +9,8 @@
 namespace walkthrough {
 
 const PageStyle kPageStyles[2] = {
-    {"pictures/walkthrough", "pictures/frame/walkthrough_page.svg", 26, 22, 30, 28, 40, 70, 470},
-    {"pictures/walkthrough/large", "pictures/frame/walkthrough_page_large.svg", 35, 14, 40, 38, 54, 70, 470},
+    {"pictures/walkthrough", "pictures/frame/walkthrough_page.svg", 26, 550, 30, 28, 40, 70, 470},
+    {"pictures/walkthrough/large", "pictures/frame/walkthrough_page_large.svg", 35, 556, 40, 38, 54, 70, 470},
 };
 
 namespace {
@@ -71,7 +71,8 @@ std::string PageFile(const PageStyle& s, const Page& page, int number, int count
     out += "base: " + std::string(s.base) + "\nlines:\n";
     out += "  - {text: " + Quoted("Page " + std::to_string(number) + " of " + std::to_string(count)) +
            ", font: festive, size: " + Number(s.headerSize) + ", color: \"#8e1b22\", x: " + Number(kTextLeft) +
-           ", y: " + Number(s.headerTop) + ", width: " + Number(kTitleWidth) + ", align: center}\n";
+           ", y: " + Number(s.headerBaseline) + ", width: " + Number(kTitleWidth) + ", pitch: " + Number(s.pitch) +
+           ", align: center}\n";
     out += "  - {text: " + Quoted(page.title) + ", font: festive, size: " + Number(s.titleSize) +
            ", color: \"#3b2a1d\", x: " + Number(kTextLeft) + ", y: " + Number(s.firstRuling) +
            ", width: " + Number(kTitleWidth) + ", pitch: " + Number(s.pitch) + ", align: center}\n";

@@ -15,8 +15,8 @@ namespace walkthrough {
 struct PageStyle {
     const char* folder;      ///< under the assets, e.g. "pictures/walkthrough"
     const char* base;        ///< the ruled page picture
-    float headerSize;        ///< "Page N of M", festive, in the top margin
-    float headerTop;         ///< the header's box top
+    float headerSize;        ///< "Page N of M", festive, at the foot between the page controls
+    float headerBaseline;    ///< the header's ruling
     float titleSize;         ///< the title, festive, on the first ruling(s)
     float stepSize;          ///< the steps, plain
     float pitch;             ///< the ruling's pitch
@@ -27,8 +27,8 @@ struct PageStyle {
 /// The normal set, then the large-text set (1.35 times the normal text on a 1.35 times pitch).
 extern const PageStyle kPageStyles[2];
 
-/// The header and the title stand inside x 110..580 (the close control lies right of it),
-/// the steps inside 110..655.
+/// The title and the page number stand inside x 110..580 (the close control lies right of
+/// the title, the page controls either side of the number), the steps inside 110..655.
 inline constexpr float kTextLeft = 110, kTitleWidth = 470, kStepWidth = 545;
 /// The pixel scales the pages are checked at: a 540 x 960 and a 1080 x 1920 window.
 inline constexpr float kScales[] = {0.75f, 1.5f};
