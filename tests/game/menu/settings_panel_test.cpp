@@ -126,6 +126,18 @@ TEST_F(SettingsTest, EachSwitchIsStoredActsAndIsKeptByARestartAndANewGame) {
     }
 }
 
+TEST_F(SettingsTest, SoundEffectsOffSilenceTheTitleToo) {
+    game.Store().SetInt(progress::kSoundOffSetting, 1);
+    game.Restart();
+    game.Sound().played.clear();
+    NewGame();
+    EXPECT_TRUE(game.Sound().played.empty()) << "the new game's chime played: " << game.Sound().played.front();
+    game.Store().SetInt(progress::kSoundOffSetting, 0);
+    game.Restart();
+    NewGame();
+    EXPECT_EQ(game.Sound().Count("game_start"), 1u);
+}
+
 TEST_F(SettingsTest, BackAndEscapeCloseThePanelBeforeTheMenu) {
     NewGame();
     OpenSettings();
