@@ -13,7 +13,7 @@ struct Switch {
     const char* operation;                  ///< its tap operation
     std::string_view key;                   ///< the store key it flips between 0 and 1
     std::vector<hl::ObjectRef> S::*faces;   ///< [off face, on face]
-    const char* field;
+    const char* field;                      ///< the faces' field name in scene files
 };
 
 constexpr Switch kSwitches[] = {
