@@ -114,6 +114,15 @@ render --font "$font" "$here/title.png" title/background.svg title/name_ribbon.s
   "text:360,1224,30,#3b2a1d,Privacy policy" title/song_bell.svg@40,640
 render --font "$font" "$here/ending.png" frame/ending_clear.svg frame/ending_congratulation.svg@30,140 \
   "text:360,265,64,#fff4c7,Well done!"
+# The menu's entries stand 120 apart from y 135 (the first place free for a third entry).
 render --font "$font" --bg '#34507e' "$here/menu.png" frame/menu_panel.svg frame/close.svg@436,14 \
-  "text:260,84,48,#3b2a1d,Menu" frame/menu_music_on.svg@80,170 "text:330,225,36,#fff4c7,Music" \
-  frame/menu_walkthrough.svg@80,320 "text:330,375,36,#fff4c7,Walkthrough"
+  "text:260,84,48,#3b2a1d,Menu" frame/menu_walkthrough.svg@80,255 "text:330,310,36,#fff4c7,Walkthrough" \
+  frame/menu_settings.svg@80,375 "text:330,430,36,#fff4c7,Settings"
+# The settings panel as the scene lays it out (settings.yaml): rows 118 apart from y 140.
+render --font "$font" --bg '#34507e' "$here/settings.png" frame/settings_panel.svg frame/close.svg@476,14 \
+  "text:280,78,48,#3b2a1d,Settings" frame/menu_music_on.svg@100,140 "text:350,195,36,#fff4c7,Music on" \
+  frame/setting_on.svg@100,258 "text:350,313,30,#fff4c7,Sound effects" \
+  frame/setting_off.svg@100,376 "text:350,431,30,#fff4c7,Large text" \
+  frame/setting_off.svg@100,494 "text:350,549,30,#fff4c7,Reduced motion" \
+  frame/setting_off.svg@100,612 "text:350,667,30,#fff4c7,Show what I can tap" \
+  frame/setting_on.svg@100,730 "text:350,785,30,#fff4c7,Left-hand layout"

@@ -11,6 +11,7 @@
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/menu/hint_panel.h"
+#include "game/menu/settings_panel.h"
 #include "game/menu/store_link.h"
 #include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
@@ -38,6 +39,7 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<IgnoreTouch>();
     registry.Add<StoreLink>();
     registry.Add<HintPanel>();
+    registry.Add<SettingsPanel>();
     registry.Add<hl::BackKey>();
 }
 

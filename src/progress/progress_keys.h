@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/core/log.h"
 #include "platform/core/prefs.h"
 
 namespace progress {
@@ -46,8 +47,23 @@ void Save(hl::PrefStore& store, std::span<const MirroredKey<T>> keys, T& owner) 
 /// and written only when it changes, and kept when a new game wipes the progress.
 /// 1 while the game scene's music is switched off (BGMOFF_In of MoveManager).
 inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
+/// 1 while sound effects (every clip but the music) are off, in both scenes.
+inline constexpr std::string_view kSoundOffSetting = "SETTING_SOUND_OFF";
+/// 1 for the large text size: name plate, pickup tag and walkthrough at 1.35 times.
+inline constexpr std::string_view kLargeTextSetting = "SETTING_LARGE_TEXT";
+/// 1 while ambient motion and drawn answers to actions are off.
+inline constexpr std::string_view kReducedMotionSetting = "SETTING_REDUCED_MOTION";
+/// 1 while small markers stay on every control a tap can reach.
+inline constexpr std::string_view kShowTappableSetting = "SETTING_SHOW_TAPPABLE";
+/// 1 for the left-hand layout: the back and menu buttons swap sides.
+inline constexpr std::string_view kLeftHandSetting = "SETTING_LEFT_HAND";
 /// Every setting key.
 std::span<const std::string_view> SettingKeys();
+/// A setting is on when its key holds 1; a missing key and any other value read as off
+/// (ReportBadSettings names the other values).
+bool SettingOn(const hl::PrefStore& store, std::string_view key);
+/// One "SETTINGS:" line for each setting key holding neither 0 nor 1: read as off.
+void ReportBadSettings(const hl::PrefStore& store, hl::DebugLog& log);
 /// A new game's wipe: deletes every key of the store but the settings.
 void WipeProgress(hl::PrefStore& store);
 

@@ -1,6 +1,7 @@
 #include "title/title_manager.h"
 
 #include "platform/core/world.h"
+#include "progress/progress_keys.h"
 #include "title/title_key.h"
 
 namespace {
@@ -40,6 +41,7 @@ void TitleManager::OnStart() {
     progress::Restore(world().Store(), std::span(&kTitleKey, 1), *this);
     ShowWhetherContinueWorks();
     audio = gameObject().GetSoundPlayer();
+    world().MuteEffects(progress::SettingOn(world().Store(), progress::kSoundOffSetting));  // the title's sounds too
     Invoke("FadeinDelete", kFadeinSeconds);
 }
 

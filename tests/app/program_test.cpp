@@ -105,7 +105,7 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
         "wait 3\n"
         "tap NewGameButton\nexpect sound game_start\n"
         "wait 5.2\nexpect MoveManager.wallNo MAE\nexpect store KEY_DATE2 1\nexpect store KEY_T1OPEN 0\n"
-        "tap MenuButton\nexpect shown Menu\ntap @MoveManager.AAAABGM_ONOFF\nexpect MoveManager.BGMOFF_In 1\n"
+        "tap MenuButton\nexpect shown Menu\ntap SettingsEntry\nexpect shown SettingsPage\ntap @MoveManager.AAAABGM_ONOFF\nexpect MoveManager.BGMOFF_In 1\n"
         "expect hidden BGM\nrestart\n"
         "wait 3\ntap NewGameButton\nexpect shown NewGameCheck\ntap NewGameNo\n"
         "tap ContinueButton\nwait 5.2\nexpect MoveManager.wallNo MAE\nexpect MoveManager.BGMOFF_In 1\n"

@@ -90,10 +90,12 @@ TEST(ShippedScenes, ANewGameGoesFromTheTitleIntoTheGameAndTheEndingReturns) {
     EXPECT_EQ(move->wallNo, "MAE");
     EXPECT_EQ(w.store->GetInt("KEY_T1OPEN", -1), 0) << "the first frame tick saved the progress";
 
-    // The frame's controls can be reached: menu, music switch, and back on MAE.
+    // The frame's controls can be reached: menu, settings, music switch, and back on MAE.
     ASSERT_TRUE(w.Tap("MenuButton"));
+    ASSERT_TRUE(w.Tap("SettingsEntry"));
     ASSERT_TRUE(w.Tap("MusicOn"));
     EXPECT_EQ(move->BGMOFF_In, 1);
+    ASSERT_TRUE(w.Tap("SettingsClose"));
     ASSERT_TRUE(w.Tap("MenuClose"));
     ASSERT_TRUE(w.Tap("BackButton"));
     EXPECT_EQ(move->wallNo, "USIRO");

@@ -49,7 +49,7 @@ std::vector<Page> PlaythroughPages(const std::string& file, std::vector<std::str
     return pages;
 }
 
-/// A composed page: "Page N of 26", its title, then its steps one to a line.
+/// A composed page: "Page N of M", its title, then its steps one to a line.
 Page ComposedPage(const std::string& file) {
     YAML::Node doc = YAML::LoadFile(file);
     const YAML::Node& lines = doc["lines"];
@@ -62,11 +62,24 @@ Page ComposedPage(const std::string& file) {
     return p;
 }
 
+/// The pages of a set, page_01.yaml on, as many as its folder holds.
+std::vector<Page> PagesIn(const std::string& folder) {
+    std::vector<Page> pages;
+    for (int n = 1;; ++n) {
+        char name[64];
+        std::snprintf(name, sizeof name, "/page_%02d.yaml", n);
+        std::string file = SourceDir() + folder + name;
+        if (!std::ifstream(file)) return pages;
+        pages.push_back(ComposedPage(file));
+        if (pages.back().number != n) ADD_FAILURE() << file << " says it is page " << pages.back().number;
+    }
+}
+
 TEST(WalkthroughPages, SayTheStepsThePlaythroughTakesInItsOrder) {
     std::vector<std::string> untaken;
     std::vector<Page> played = PlaythroughPages(SourceDir() + "/tests/playthrough/house.script", untaken);
     EXPECT_TRUE(untaken.empty()) << "steps the playthrough names but does not take, the first: " << untaken.front();
-    ASSERT_EQ(played.size(), 26u);
+    ASSERT_EQ(played.size(), PagesIn("/assets/pictures/walkthrough").size());
     int expected = 1;
     for (const Page& want : played) {
         char name[64];
@@ -78,6 +91,19 @@ TEST(WalkthroughPages, SayTheStepsThePlaythroughTakesInItsOrder) {
         EXPECT_EQ(page.steps, want.steps);
         for (const std::string& s : want.steps) EXPECT_EQ(std::stoi(s), expected++) << "steps run on across pages: " << s;
     }
+}
+
+// The large text's pages hold the same steps in the same order, a page under the title
+// the normal pages give its steps.
+TEST(WalkthroughPages, TheLargeTextSetHoldsTheSameStepsUnderTheSameTitles) {
+    std::vector<std::pair<std::string, std::string>> normal, large;  // step, title
+    for (const Page& p : PagesIn("/assets/pictures/walkthrough"))
+        for (const std::string& s : p.steps) normal.emplace_back(s, p.title);
+    std::vector<Page> largePages = PagesIn("/assets/pictures/walkthrough/large");
+    for (const Page& p : largePages)
+        for (const std::string& s : p.steps) large.emplace_back(s, p.title);
+    EXPECT_GT(largePages.size(), PagesIn("/assets/pictures/walkthrough").size());
+    EXPECT_EQ(large, normal);
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ void SwitchMusic(MoveManager& m) {
 }  // namespace
 
 void RestoreMusicSetting(MoveManager& m) {
-    if (m.world().Store().GetInt(progress::kMusicOffSetting, 0) != 1) return;
+    if (!progress::SettingOn(m.world().Store(), progress::kMusicOffSetting)) return;
     m.BGMOFF_In = 1;
     ShowMusicFaces(m, true);
 }

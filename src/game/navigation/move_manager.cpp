@@ -29,6 +29,7 @@ void MoveManager::Describe(hl::TypeBuilder<MoveManager>& b) {
     b.Field("BGM2", &M::BGM2);
 
     b.Field("Kouryaku_Sp", &M::Kouryaku_Sp).AtLeast(26);
+    b.Field("KouryakuLarge_Sp", &M::KouryakuLarge_Sp);
     b.Field("DoorMove_Sp", &M::DoorMove_Sp).AtLeast(6);
     b.Field("Fade_Sp", &M::Fade_Sp).AtLeast(14);
     b.Field("Fade2_Sp", &M::Fade2_Sp).AtLeast(14);

@@ -30,10 +30,12 @@ public:
     hl::ObjectRef BGMON_Go, BGMOFF_Go;     ///< the music switch's faces
     hl::ObjectRef KouryakuPageButton1_Go;  ///< previous-page control, shown by the frame tick
     hl::ObjectRef KouryakuPageButton2_Go;  ///< next-page control, shown by the frame tick
-    std::vector<hl::PictureRef> Kouryaku_Sp;  ///< walkthrough pages, at least 26
+    std::vector<hl::PictureRef> Kouryaku_Sp;  ///< walkthrough pages, at least 26: the list says how many
+    /// The same steps in the large text size (SETTING_LARGE_TEXT); empty: Kouryaku_Sp serves both.
+    std::vector<hl::PictureRef> KouryakuLarge_Sp;
     int32_t BGMOFF_In = 0;       ///< 1 while the music is switched off
     int32_t Kouryaku_In = 0;     ///< read by no operation (the unlock mark is AdmobReward's)
-    int32_t KouryakuPage_In = 0; ///< index of the walkthrough page shown, 0 to 25
+    int32_t KouryakuPage_In = 0; ///< index of the walkthrough page shown, into the pages in use
 
     // Progress flags, mirrored in the store (KEY_T1OPEN..KEY_T25OPEN, KEY_KAKURE, KEY_UE,
     // KEY_SOTO, KEY_HANDLE). t1open..t12open: lock N is open; t13open..t25open and

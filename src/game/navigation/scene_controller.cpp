@@ -66,8 +66,9 @@ void MoveManager::OnTick() {
     if (BGMOFF_In == 1) BGM->SetActive(false);
     if (BGMOFF_In == 0) BGM->SetActive(true);
     No_Back->SetActive(NoBack_In == 1 || NoBack2_In == 1);
-    KouryakuPageButton1_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[0]));
-    KouryakuPageButton2_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[25]));
+    const std::vector<hl::PictureRef>& pages = WalkthroughPages(*this);
+    KouryakuPageButton1_Go->SetActive(!Shows(Kouryaku_Go, pages.front()));
+    KouryakuPageButton2_Go->SetActive(!Shows(Kouryaku_Go, pages.back()));
     Candle_Go->SetActive(ue_In == 1);
     LeftRightBack->SetActive(wallNo != "UE");
 }

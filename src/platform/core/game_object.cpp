@@ -83,7 +83,7 @@ void GameObject::AddComponent(std::shared_ptr<Component> c) {
 }
 
 SoundPlayer GameObject::GetSoundPlayer() const {
-    return SoundPlayer(hasSoundPlayer && world_ ? &world_->Sound() : nullptr);
+    return SoundPlayer(hasSoundPlayer && world_ ? &world_->Effects() : nullptr);
 }
 
 void GameObject::Shown() {

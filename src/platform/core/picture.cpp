@@ -68,7 +68,7 @@ struct Composer {
         return problem.empty() || Fail(n.Mark(), problem);
     }
     bool Line(const YAML::Node& l, PictureTextLine& line) const {
-        if (!l.IsMap()) return Fail(l.Mark(), "a line is a map of text, font, size, color, x, y, width, align");
+        if (!l.IsMap()) return Fail(l.Mark(), "a line is a map of text, font, size, color, x, y, width, pitch, align");
         for (const auto& kv : l) {
             const std::string key = kv.first.Scalar();
             const YAML::Node& v = kv.second;
@@ -80,6 +80,7 @@ struct Composer {
             else if (key == "x") ok = Number(v, "x", -kMaxExtent, kMaxExtent, line.x);
             else if (key == "y") ok = Number(v, "y", -kMaxExtent, kMaxExtent, line.y);
             else if (key == "width") ok = Number(v, "width", 0, kMaxExtent, line.width);
+            else if (key == "pitch") ok = Number(v, "pitch", 0, kMaxExtent, line.pitch);
             else if (key == "color") {
                 std::string text;
                 auto c = Text(v, "color", text) ? ParseColor(text) : std::nullopt;

@@ -21,6 +21,10 @@ struct PictureTextLine {
     Color color{0.1f, 0.08f, 0.06f, 1};
     float x = 0, y = 0;          ///< top-left corner of the line's box, in picture units (y down)
     float width = 0;             ///< wrap width; 0 means no wrapping
+    /// With a width: the distance from one line's baseline to the next, so the lines sit
+    /// on a page's ruling; `y` is then the first line's baseline. 0: the font's own line
+    /// spacing, from the box's top at `y`.
+    float pitch = 0;
     std::string align = "left";  ///< "left", "center" or "right" within `width`
 };
 

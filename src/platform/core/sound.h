@@ -55,6 +55,23 @@ public:
     size_t Count(const std::string& name) const;
 };
 
+/// Passes everything on to `out` but the one-shots while `muted`: sound effects off, the
+/// music going on. The world's sound players play through one.
+class EffectsGate : public SoundOutput {
+public:
+    explicit EffectsGate(SoundOutput* out) : out_(out) {}
+    void Play(SoundRef clip) override {
+        if (!muted && out_) out_->Play(clip);
+    }
+    void SetMusic(SoundRef clip) override {
+        if (out_) out_->SetMusic(clip);
+    }
+    bool muted = false;  ///< one-shots dropped while true
+
+private:
+    SoundOutput* out_;
+};
+
 /// The sound player of a scene object: plays one-shot clips through the world's output.
 class SoundPlayer {
 public:

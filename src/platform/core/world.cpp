@@ -28,7 +28,7 @@ bool AnyShown(const GameObject& o, const std::function<bool(const GameObject&)>&
 }  // namespace
 
 World::World(Services services, std::string assetRoot)
-    : services_(services), pictures_(assetRoot), sounds_(assetRoot) {
+    : services_(services), pictures_(assetRoot), sounds_(assetRoot), effects_(services.sound) {
     TreeChanged();
 }
 

@@ -146,6 +146,11 @@ public:
     // Services.
     PrefStore& Store() const { return *services_.store; }
     SoundOutput& Sound() const { return *services_.sound; }
+    /// Where the sound players' one-shots go: the sound output, unless effects are muted.
+    SoundOutput& Effects() { return effects_; }
+    /// Sound effects off (true) or on; the music is not affected. Off lasts across scenes.
+    void MuteEffects(bool muted) { effects_.muted = muted; }
+    bool EffectsMuted() const { return effects_.muted; }
     Browser& OpenBrowser() const { return *services_.browser; }
     DebugLog& Log() const { return *services_.log; }
     /// The ad platform; a world built without one (not through play::MakeWorld) throws
@@ -196,6 +201,7 @@ private:
     std::shared_ptr<ads::AdPlatform> ownAds_;  ///< outlives the components, which hold its ads
     PictureLibrary pictures_;
     SoundLibrary sounds_;
+    EffectsGate effects_;
     Scheduler calls_;
     SceneSource sceneSource_;
     std::vector<std::shared_ptr<GameObject>> roots_;

@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "platform/sdl/text_lines.h"
+
 namespace hl::sdl {
 namespace {
 
@@ -122,21 +124,17 @@ void PictureCache::Accept(PictureRef picture, Entry& e, Size size, RasterPool::R
     slot.opaque = result.opaque && picture->lines.empty();
     float sx = picture->width > 0 ? s->w / picture->width : 1, sy = picture->height > 0 ? s->h / picture->height : 1;
     for (const auto& line : picture->lines) {
-        int wrap = static_cast<int>(std::lround(line.width * sx));
-        SDL_Surface* t = text_.RenderSurface(line.text, line.font, static_cast<int>(std::lround(line.size * sy)),
-                                             wrap, line.align);
-        if (!t) continue;
-        SDL_SetSurfaceColorMod(t, static_cast<Uint8>(Clamp01(line.color.r) * 255),
-                               static_cast<Uint8>(Clamp01(line.color.g) * 255),
-                               static_cast<Uint8>(Clamp01(line.color.b) * 255));
-        SDL_SetSurfaceAlphaMod(t, static_cast<Uint8>(Clamp01(line.color.a) * 255));
-        SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
-        int x = static_cast<int>(std::lround(line.x * sx));
-        if (wrap > 0 && line.align == "center") x += (wrap - t->w) / 2;
-        if (wrap > 0 && line.align == "right") x += wrap - t->w;
-        SDL_Rect at{x, static_cast<int>(std::lround(line.y * sy)), t->w, t->h};
-        SDL_BlitSurface(t, nullptr, s, &at);
-        SDL_FreeSurface(t);
+        std::vector<DrawnText> drawn = DrawTextLine(text_, line, sx, sy);
+        for (DrawnText& d : drawn) {
+            SDL_Surface* t = d.surface;
+            SDL_SetSurfaceColorMod(t, static_cast<Uint8>(Clamp01(line.color.r) * 255),
+                                   static_cast<Uint8>(Clamp01(line.color.g) * 255),
+                                   static_cast<Uint8>(Clamp01(line.color.b) * 255));
+            SDL_SetSurfaceAlphaMod(t, static_cast<Uint8>(Clamp01(line.color.a) * 255));
+            SDL_SetSurfaceBlendMode(t, SDL_BLENDMODE_BLEND);
+            SDL_BlitSurface(t, nullptr, s, &d.at);
+        }
+        FreeDrawn(drawn);
     }
     // Text lines add pixels to the picture: its parts are found again with them.
     slot.parts = picture->lines.empty() ? std::move(result.parts) : FindParts(s);

@@ -36,9 +36,10 @@ public:
     /// Drops textures not drawn for a few seconds of frames.
     void EndFrame(uint64_t frame);
     size_t Entries() const { return textures_.size(); }
+    /// The font of `role` at `pixelSize`, opened once; nullptr (reported once) when it cannot open.
+    TTF_Font* Font(const std::string& role, int pixelSize);
 
 private:
-    TTF_Font* Font(const std::string& role, int pixelSize);
     using Key = std::tuple<std::string, std::string, int, int, std::string>;
     struct Entry {
         TextTexture drawn;

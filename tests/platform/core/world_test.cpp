@@ -232,6 +232,30 @@ objects:
     EXPECT_EQ(t.sound.musicChanges, (std::vector<std::string>{"song", ""}));
 }
 
+// Sound effects off: the sound players fall silent, the music plays on, across scenes.
+TEST_F(WorldTest, MutedEffectsDropOneShotsButNotTheMusic) {
+    const char* scene = R"(
+objects:
+  - name: Music
+    music: sounds/song.wav
+  - name: P
+    sound_player: true
+    components: {Probe: {clip: sounds/ding.wav}}
+)";
+    ASSERT_TRUE(t.Load(scene));
+    t.world->MuteEffects(true);
+    t.Frames(1);
+    t.Call("Probe.Play");
+    EXPECT_EQ(t.sound.Count("ding"), 0u);
+    EXPECT_EQ(t.sound.music, "song");
+    ASSERT_TRUE(t.Load(scene, "again.yaml"));
+    t.Call("Probe.Play");
+    EXPECT_EQ(t.sound.Count("ding"), 0u) << "still off in the next scene";
+    t.world->MuteEffects(false);
+    t.Call("Probe.Play");
+    EXPECT_EQ(t.sound.Count("ding"), 1u);
+}
+
 TEST_F(WorldTest, ADeadLinkIsNotADanglingPointer) {
     ObjectRef ref;
     {
