@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Shots of the hint panel in three states of the whole-game playthrough (a new game, on
-# the veranda, on the roof), the ad's offer in its place and the ending's count, at the
-# phone's two sizes, drawn by the game itself.
+# the veranda, on the roof), the ad's offer in its place, the large text size and the
+# ending's count, at the phone's two sizes, drawn by the game itself.
 #   docs/art/hints/render.sh BUILD_DIR
 set -euo pipefail
 build=${1:?usage: docs/art/hints/render.sh BUILD_DIR}
@@ -30,4 +30,7 @@ play veranda_tier3 540x960 fail-load "# 120." "${open}${more}shot $here/veranda_
 for size in 540x960 1080x1920; do
   play roof_tier3 $size fail-load "# 230." "${open}${more}shot $here/roof_tier3_$size.png\n"
 done
+large='store SETTING_LARGE_TEXT 1\n'
+play roof_tier2_large 540x960 fail-load "# 230." "${large}${open}tap HintMore\nwait 0.3\nshot $here/roof_tier2_large_540x960.png\n"
+play roof_tier3_large 1080x1920 fail-load "# 230." "${large}${open}${more}shot $here/roof_tier3_large_1080x1920.png\n"
 play ending 540x960 fail-load "# The ending:" "wait 9\nshot $here/ending_congratulation_540x960.png\n"

@@ -14,10 +14,12 @@
 #include "game/hints/hint_ladder.h"
 #include "game/hints/hint_marks.h"
 #include "game/hints/progress_part.h"
+#include "game/menu/settings_panel.h"
 #include "game/navigation/move_manager.h"
 #include "platform/core/component_lookup.h"
 #include "platform/play/game.h"
 #include "platform/play/game_script.h"
+#include "progress/progress_keys.h"
 #include "support/test_world.h"
 
 namespace hl::test {
@@ -76,6 +78,26 @@ TEST(HintPanel, ClimbsTierByTierAndTheBackKeyClosesIt) {
     EXPECT_TRUE(g.Shown("Menu"));
     g.game.PressBack();
     EXPECT_FALSE(g.Shown("Menu"));
+}
+
+TEST(HintPanel, WithLargeTextTiersTwoAndThreeTakeTurnsInTheLargeBox) {
+    HintGame g(ads::AdMode::FailLoad);
+    g.game.Store().SetInt(progress::kLargeTextSetting, 1);
+    g.OpenHint();
+    const GameObject& what = *g.game.world().Find("HintWhat");
+    const GameObject& box = *g.game.world().Find("HintLargeBox");
+    EXPECT_EQ(what.LocalPosition().y, box.LocalPosition().y);
+    EXPECT_FLOAT_EQ(what.text->size, 28 * SettingsPanel::kLargeTextScale);
+    g.Tap("HintPanel.More");
+    EXPECT_TRUE(g.Shown("HintWhat"));
+    g.Tap("HintPanel.More");
+    EXPECT_TRUE(g.Shown("HintHow"));
+    EXPECT_FALSE(g.Shown("HintWhat")) << "tier 3 takes tier 2's place";
+    g.game.PressBack();
+    g.game.Store().SetInt(progress::kLargeTextSetting, 0);
+    g.Tap("HintPanel.Open");
+    EXPECT_NE(what.LocalPosition().y, box.LocalPosition().y) << "back in its own box";
+    EXPECT_FLOAT_EQ(what.text->size, 28);
 }
 
 TEST(HintPanel, TierThreeWaitsForTheWalkthroughsAdAndBothStayOpen) {
