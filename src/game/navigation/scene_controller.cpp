@@ -68,6 +68,7 @@ void MoveManager::OnTick() {
     KouryakuPageButton1_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[0]));
     KouryakuPageButton2_Go->SetActive(!Shows(Kouryaku_Go, Kouryaku_Sp[25]));
     Candle_Go->SetActive(ue_In == 1);
+    DoorUnlock_Go->SetActive(door == 1);
     LeftRightBack->SetActive(wallNo != "UE");
 }
 
