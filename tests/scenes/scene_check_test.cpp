@@ -178,6 +178,18 @@ std::vector<std::string> LockPieceProblems(World& world) {
     startsShown(bp.Tentou4_Go, &bp.Tentou4_In, "the lamp");
     for (const auto* flashes : {&bp.Tika1_Go, &bp.Tika2_Go, &bp.Tika3_Go, &bp.Tika4_Go})
         startsShown(*flashes, nullptr, "the key flash");
+
+    // An opening counts a state lock solved while its pieces show the answer, so a drawn
+    // one starting there would open its container untouched.
+    auto startsOffAnswer = [&](const GameObject* piece, int32_t MoveManager::*guard, const char* field) {
+        if (piece && drawn(piece) && bp.StateLockShowsAnswer(guard))
+            out.push_back(std::string("the lock \"") + field + "\" in " + ViewOf(piece) +
+                          " must not start on its answer, or its container opens untouched");
+    };
+    for (const auto& lock : ButtonPassManager::DialLock::kAll)
+        startsOffAnswer((bp.*lock.dials)[0].get(), lock.guard, lock.dialsField);
+    for (const auto& panel : ButtonPassManager::LampPanel::kToggle)
+        startsOffAnswer((bp.*panel.lamps)[0].get(), panel.guard, panel.lampsField);
     return out;
 }
 

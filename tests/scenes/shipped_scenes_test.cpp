@@ -3,6 +3,7 @@
 // and back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <set>
@@ -118,6 +119,7 @@ TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
     TestWorld copy;
     fs::copy(SourceDir() + "/assets", copy.AssetRoot(), fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     const std::string game = copy.AssetRoot() + "/scenes/game";
+    std::string itemLine;  // the line of the ItemManager object in managers.yaml
     for (const auto& e : fs::directory_iterator(game)) {
         if (e.path().extension() != ".yaml") continue;
         std::ifstream in(e.path());
@@ -125,7 +127,9 @@ TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
         in.close();
         for (size_t at; (at = text.find("ItemManager.")) != std::string::npos;) text.replace(at, 12, "Items.");
         if (e.path().filename() == "managers.yaml") {
-            text.replace(text.find("  - name: ItemManager\n"), 22, "  - name: ItemManager\n  - name: Items\n");
+            size_t at = text.find("  - name: ItemManager\n");
+            itemLine = std::to_string(std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n') + 1);
+            text.replace(at, 22, "  - name: ItemManager\n  - name: Items\n");
         }
         std::ofstream(e.path()) << text;
     }
@@ -135,7 +139,7 @@ TEST(ShippedScenes, AManagerNameWithoutItsComponentIsRefusedWhereItIsLookedUp) {
     std::string all;
     for (const auto& p : problems) all += "\n  " + p.ToString();
     EXPECT_NE(all.find("game/managers.yaml:6:7: MoveManager finds \"ItemManager\" and reads its ItemManager, but the object "
-                       "at game/managers.yaml:68 has no ItemManager component"),
+                       "at game/managers.yaml:" + itemLine + " has no ItemManager component"),
               std::string::npos)
         << all;
     EXPECT_TRUE(contents.roots.empty()) << "nothing of a refused scene is handed over";

@@ -171,6 +171,9 @@ public:
         Tama5_Go, Tama5Hiki_Go, Tama6_Go, Tama6Hiki_Go, Tama7_Go, Tama7Hiki_Go, Tama8_Go, Tama9_Go, Tama9Hiki_Go,
         Tama10_Go, Tama10Hiki_Go, Tama11_Go, Tama11Hiki_Go, Tama11Hiki_Go2, Tama12_Go, Tama12Hiki_Go, Tama13_Go,
         Tama13Hiki_Go, Tama14_Go, Tama14Hiki_Go, Tama15_Go, Tama15Hiki_Go;
+    /// The key drawn turned in the book's clasp, shown while key_In is 1: the turn is
+    /// otherwise only heard, and a player with the sound off could not tell it took.
+    hl::ObjectRef Key_Go;
     std::vector<hl::ObjectRef> Panel1_Go, Panel1Hiki_Go;  ///< 3 each: the gem places (entry 2 once both are set)
     std::vector<hl::ObjectRef> Panel2_Go, Panel2Hiki_Go;  ///< 3 each: reserved
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws

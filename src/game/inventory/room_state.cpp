@@ -17,6 +17,7 @@ struct StateRow {
 // clang-format off
 const StateRow kStates[] = {
     {{O<&I::Rakugaki_Go>}, {F<&I::rakugaki_In>}},
+    {{O<&I::Key_Go>}, {F<&I::key_In>}},
     {{O<&I::Key2_Go>}, {F<&I::key2_In>}},
     {{O<&I::Totte_Go>, O<&I::TotteHiki_Go>}, {F<&I::totte_In>}},
     {{O<&I::Totte2_Go>, O<&I::Totte2Hiki_Go>}, {F<&I::totte2_In>}},
@@ -67,7 +68,7 @@ void RefreshStateObjects(I& im) {
 
 void DescribeRoomState(hl::TypeBuilder<I>& b) {
     for (auto [name, field] :
-         {std::pair{"Rakugaki_Go", &I::Rakugaki_Go}, {"Key2_Go", &I::Key2_Go}, {"Totte_Go", &I::Totte_Go},
+         {std::pair{"Rakugaki_Go", &I::Rakugaki_Go}, {"Key_Go", &I::Key_Go}, {"Key2_Go", &I::Key2_Go}, {"Totte_Go", &I::Totte_Go},
           {"TotteHiki_Go", &I::TotteHiki_Go}, {"Totte2_Go", &I::Totte2_Go}, {"Totte2Hiki_Go", &I::Totte2Hiki_Go},
           {"Wine_Go", &I::Wine_Go}, {"WineHiki_Go", &I::WineHiki_Go}, {"Penti_Go", &I::Penti_Go},
           {"PentiHiki_Go", &I::PentiHiki_Go}, {"Fire_Go", &I::Fire_Go}, {"FireHiki_Go", &I::FireHiki_Go},

@@ -51,6 +51,15 @@ void ButtonPassManager::OnStart() {
     conect2 = world().Find("ItemManager");
 }
 
+bool ButtonPassManager::StateLockShowsAnswer(int32_t MoveManager::*flag) const {
+    // A lock's guard is its container's flag, so the guard names the locks an opening reads.
+    for (const DialLock& lock : DialLock::kAll)
+        if (lock.guard == flag && DialsShowAnswer(lock)) return true;
+    for (const LampPanel& panel : LampPanel::kToggle)
+        if (panel.guard == flag && LampsShowAnswer(panel)) return true;
+    return false;
+}
+
 bool ButtonPassManager::Guarded(int32_t MoveManager::*flag) const {
     return conect->GetComponent<MoveManager>()->*flag != 0;
 }

@@ -24,6 +24,13 @@ public:
     /// The four lamps of panel 2 put out and the code cleared (its delayed reset).
     void CAKE_MISS();
 
+    /// True when a state lock (picture dials, colour dials, a toggling lamp panel) that
+    /// the container flag `flag` guards shows its answer on its own pieces. The opening
+    /// of that container counts the lock solved then, though a back tap cleared the code
+    /// since: the pieces keep showing the answer, so the lock must not look solved and
+    /// refuse. Sequence locks live in the code alone and are never read here.
+    bool StateLockShowsAnswer(int32_t MoveManager::*flag) const;
+
     int32_t buttonNo = 0;  ///< the result code shared by all locks; read and cleared by MoveManager
     std::vector<int32_t> Tentou1_In;  ///< lamp states of lamp panel 1 (5 used), 0 off, 1 on
     std::vector<int32_t> Tentou2_In;  ///< lamp states of lamp panel 2 (4 used)
@@ -157,7 +164,9 @@ private:
 
     void TurnDial(const DialLock& lock, int32_t dial);
     void CheckDials(const DialLock& lock);
+    bool DialsShowAnswer(const DialLock& lock) const;
     void ToggleLamp(const LampPanel& panel, int32_t lamp);
+    bool LampsShowAnswer(const LampPanel& panel) const;
     void FlashKey(const PressPanel& panel, int32_t key);
     void PressCodeKey(const CodePanel& panel, int32_t key);
 };

@@ -94,15 +94,19 @@ void ButtonPassManager::TurnDial(const DialLock& lock, int32_t dial) {
 }
 
 void ButtonPassManager::CheckDials(const DialLock& lock) {
+    // Set only: a miss never lowers the code.
+    if (DialsShowAnswer(lock)) buttonNo = 1;
+}
+
+bool ButtonPassManager::DialsShowAnswer(const DialLock& lock) const {
     for (size_t d = 0; d < lock.dialCount; ++d) {
-        const hl::GameObject& face = *(this->*lock.dials)[d];
+        const hl::GameObject* face = (this->*lock.dials)[d].get();
         // The answer's picture: the one of its role in the turning part of the cycle (the
         // scene load made sure there is exactly one).
         const auto& cycle = this->*lock.cycles[d];
         auto end = cycle.begin() + static_cast<std::ptrdiff_t>(std::min(lock.cycle, cycle.size()));
         auto answer = std::find_if(cycle.begin(), end, [&](hl::PictureRef p) { return p && hl::PictureRole(p) == lock.answer[d]; });
-        if (answer == end || !face.image || face.image->picture != *answer) return;
+        if (answer == end || !face || !face->image || face->image->picture != *answer) return false;
     }
-    // Set only: a miss never lowers the code.
-    buttonNo = 1;
+    return true;
 }

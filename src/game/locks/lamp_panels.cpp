@@ -63,11 +63,17 @@ void ButtonPassManager::ToggleLamp(const LampPanel& panel, int32_t lamp) {
     auto i = static_cast<size_t>(lamp);
     states[i] = states[i] != 0 ? 0 : 1;
     (this->*panel.lamps)[i]->SetActive(states[i] != 0);
-    bool solved = true;
-    for (size_t j = 0; j < panel.lampCount; ++j) solved = solved && (states[j] != 0) == (panel.answer[j] != 0);
     // Set only: a miss never lowers the code.
-    if (solved) buttonNo = 1;
+    if (LampsShowAnswer(panel)) buttonNo = 1;
     audio.PlayOneShot(this->*panel.sound);
+}
+
+bool ButtonPassManager::LampsShowAnswer(const LampPanel& panel) const {
+    const std::vector<int32_t>& states = this->*panel.states;
+    if (states.size() < panel.lampCount) return false;
+    for (size_t j = 0; j < panel.lampCount; ++j)
+        if ((states[j] != 0) != (panel.answer[j] != 0)) return false;
+    return true;
 }
 
 void ButtonPassManager::Tentou2_Change(int32_t tentou2No) {

@@ -61,7 +61,8 @@ const Opening kOpenings[] = {
 void Open(MoveManager& m, const Opening& o) {
     auto& bp = *m.conect3->GetComponent<ButtonPassManager>();
     const auto& im = *m.conect2->GetComponent<ItemManager>();
-    if (o.code && bp.buttonNo != *o.code) return;
+    // A state lock whose pieces still show its answer counts as solved, whatever the code.
+    if (o.code && bp.buttonNo != *o.code && !bp.StateLockShowsAnswer(o.flag)) return;
     if (o.beforeFlag && !o.beforeFlag(m, im)) return;
     if (m.*o.flag != 0) return;
     for (Condition c : o.further)

@@ -20,7 +20,7 @@ void MoveManager::Describe(hl::TypeBuilder<MoveManager>& b) {
                                {"DoorMove_Go", &M::DoorMove_Go}, {"No_Back", &M::No_Back}, {"Fade_Go", &M::Fade_Go},
                                {"Fade2_Go", &M::Fade2_Go}, {"Book1_Go", &M::Book1_Go}, {"PMove_Go", &M::PMove_Go},
                                {"PIrori1_Go", &M::PIrori1_Go}, {"PIrori2_Go", &M::PIrori2_Go},
-                               {"PIrori3_Go", &M::PIrori3_Go}, {"Candle_Go", &M::Candle_Go},
+                               {"PIrori3_Go", &M::PIrori3_Go}, {"Candle_Go", &M::Candle_Go}, {"DoorUnlock_Go", &M::DoorUnlock_Go},
                                {"PYuki_Go", &M::PYuki_Go}, {"Handle1_Go", &M::Handle1_Go},
                                {"Handle2_Go", &M::Handle2_Go}, {"Tree_Go", &M::Tree_Go}})
         b.Field(name, field).Required();

@@ -71,6 +71,9 @@ public:
     hl::ObjectRef PMove_Go;     ///< overlay kept parked
     hl::ObjectRef PIrori1_Go, PIrori2_Go, PIrori3_Go;  ///< hearth overlays of DANRO, MAE, CAP
     hl::ObjectRef Candle_Go;    ///< shown while ue_In is 1
+    /// The last door's key drawn turned in its lock, shown while `door` is 1: the unlock is
+    /// otherwise only heard, and a player with the sound off could not tell it took.
+    hl::ObjectRef DoorUnlock_Go;
     hl::ObjectRef PYuki_Go;     ///< snow overlay of the upstairs views
     std::vector<hl::PictureRef> DoorMove_Sp;      ///< door pictures, 6
     std::vector<hl::PictureRef> Fade_Sp, Fade2_Sp;  ///< frame-strip pictures, 14 each

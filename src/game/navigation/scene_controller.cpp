@@ -70,6 +70,7 @@ void MoveManager::OnTick() {
     KouryakuPageButton1_Go->SetActive(!Shows(Kouryaku_Go, pages.front()));
     KouryakuPageButton2_Go->SetActive(!Shows(Kouryaku_Go, pages.back()));
     Candle_Go->SetActive(ue_In == 1);
+    DoorUnlock_Go->SetActive(door == 1);
     LeftRightBack->SetActive(wallNo != "UE");
 }
 

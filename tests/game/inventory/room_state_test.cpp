@@ -37,7 +37,8 @@ struct RestoreCase {
 };
 
 const RestoreCase kRestoreCases[] = {
-    {"fresh store", {}, {}, {"Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]", "Rakugaki_Go"}},
+    {"fresh store", {}, {}, {"Key_Go", "Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]", "Rakugaki_Go"}},
+    {"book's clasp unlocked", {{"KEY_KEY", 1}}, {"Key_Go"}, {"Key2_Go"}},
     {"crank turned", {{"KEY_TAMA7", 1}}, {"Tama7_Go", "Tama7Hiki_Go"}, {"Tama6_Go", "Tama8_Go"}},
     {"a foreign value", {{"KEY_TAMA7", 2}}, {}, {"Tama7_Go", "Tama7Hiki_Go"}},
     {"first gem", {{"KEY_PANEL1A", 1}}, {"Panel1_Go[0]", "Panel1Hiki_Go[0]"}, {"Panel1_Go[1]", "Panel1_Go[2]", "Panel1Hiki_Go[2]"}},

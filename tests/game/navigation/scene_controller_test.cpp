@@ -113,6 +113,12 @@ TEST(SceneController, TickShowsCoversMusicAndCandleByFlags) {
         t.Frames(1);
         EXPECT_EQ(m.Candle_Go->ActiveSelf(), ue == 1) << "ue_In " << ue;
     }
+    // The last door's unlock shows, so it is not told by its sound alone.
+    for (int door : {1, 0, 2}) {
+        m.door = door;
+        t.Frames(1);
+        EXPECT_EQ(m.DoorUnlock_Go->ActiveSelf(), door == 1) << "door " << door;
+    }
 }
 
 TEST(SceneController, PageControlsHideAtTheFirstAndLastPage) {
