@@ -175,6 +175,8 @@ public:
     std::vector<hl::ObjectRef> Panel2_Go, Panel2Hiki_Go;  ///< 3 each: reserved
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
+    /// The same three seen from the veranda's left end: lantern door, lit candle, its spots.
+    hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.
