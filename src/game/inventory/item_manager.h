@@ -157,6 +157,8 @@ public:
     hl::ObjectRef Item19_Ari2;  ///< second place of item 19, hidden with Item19_Ari
     hl::ObjectRef Item26_Ari2;  ///< shown with Item26_Ari once item 26 is held
     hl::ObjectRef Item27_Ari2;  ///< item 27's place once it is taken
+    hl::ObjectRef Item27_Ari3;  ///< item 27 tied to the knife case, seen close (NAIHU)
+    hl::ObjectRef Item27_Ari4;  ///< the cut ribbon there once item 27 is taken
     hl::ObjectRef Hikaki_Go;    ///< shown while item 3 is raked out (AKagiGet_ari to KAGIGET)
 
     // Objects shown by the actions only, never by the tick.
