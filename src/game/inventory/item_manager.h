@@ -157,6 +157,8 @@ public:
     hl::ObjectRef Item19_Ari2;  ///< second place of item 19, hidden with Item19_Ari
     hl::ObjectRef Item26_Ari2;  ///< shown with Item26_Ari once item 26 is held
     hl::ObjectRef Item27_Ari2;  ///< item 27's place once it is taken
+    hl::ObjectRef Item27_Ari3;  ///< item 27 tied to the knife case, seen close (NAIHU)
+    hl::ObjectRef Item27_Ari4;  ///< the cut ribbon there once item 27 is taken
     hl::ObjectRef Hikaki_Go;    ///< shown while item 3 is raked out (AKagiGet_ari to KAGIGET)
 
     // Objects shown by the actions only, never by the tick.
@@ -178,6 +180,8 @@ public:
     std::vector<hl::ObjectRef> Panel2_Go, Panel2Hiki_Go;  ///< 3 each: reserved
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
+    /// The same three seen from the veranda's left end: lantern door, lit candle, its spots.
+    hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.

@@ -46,6 +46,8 @@ constexpr InPlaceRow kInPlace[] = {
     {"Item26_Ari2", &I::Item26_Ari2, 26, true},
     {"Item27_Ari", &I::Item27_Ari, 27, false},
     {"Item27_Ari2", &I::Item27_Ari2, 27, true},
+    {"Item27_Ari3", &I::Item27_Ari3, 27, false},
+    {"Item27_Ari4", &I::Item27_Ari4, 27, true},
     {"Item28_Ari", &I::Item28_Ari, 28, false},
     {"Item29_Ari", &I::Item29_Ari, 29, false},
     {"Item30_Ari", &I::Item30_Ari, 30, false},

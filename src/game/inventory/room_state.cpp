@@ -23,8 +23,8 @@ const StateRow kStates[] = {
     {{O<&I::Totte2_Go>, O<&I::Totte2Hiki_Go>}, {F<&I::totte2_In>}},
     {{O<&I::Wine_Go>, O<&I::WineHiki_Go>}, {F<&I::wine_In>}},
     {{O<&I::Penti_Go>, O<&I::PentiHiki_Go>}, {F<&I::penti_In>}},
-    {{O<&I::Fire_Go>, O<&I::FireHiki_Go>}, {F<&I::fire_In>}},
-    {{O<&I::Fire2_Go>, O<&I::Fire2Hiki_Go>}, {F<&I::fire2_In>}},
+    {{O<&I::Fire_Go>, O<&I::FireHiki_Go>, O<&I::FireHiki_Go2>}, {F<&I::fire_In>}},
+    {{O<&I::Fire2_Go>, O<&I::Fire2Hiki_Go>, O<&I::Fire2Hiki_Go2>}, {F<&I::fire2_In>}},
     {{O<&I::Yogore_Go>, O<&I::YogoreHiki_Go>}, {F<&I::yogore_In>}},
     {{O<&I::Tama_Go>, O<&I::TamaHiki_Go>}, {F<&I::tama_In>}},
     {{O<&I::Tama2_Go>, O<&I::Tama2Hiki_Go>}, {F<&I::tama2_In>}},
@@ -49,7 +49,7 @@ const StateRow kStates[] = {
     {{&Entry<&I::Panel2_Go, 2>, &Entry<&I::Panel2Hiki_Go, 2>}, {&Entry<&I::Panel2_In, 2>}},
     {{O<&I::Nezi_Go>, O<&I::NeziHiki_Go>}, {F<&I::nezi_In>}},
     {{O<&I::Nezi2_Go>, O<&I::Nezi2Hiki_Go>}, {F<&I::nezi2_In>}},
-    {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>}, {F<&I::fire2_In>}},
+    {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>, O<&I::CandleHiki_Go2>}, {F<&I::fire2_In>}},
     {{&Entry<&I::Kori_Go, 0>, &Entry<&I::Kori_Go, 1>}, {F<&I::Kori_in>}},
     {{&Entry<&I::Kori_Go, 2>}, {F<&I::Kori_in>, F<&I::tama14_In>}},
 };
@@ -85,7 +85,8 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"Tama13Hiki_Go", &I::Tama13Hiki_Go}, {"Tama14_Go", &I::Tama14_Go}, {"Tama14Hiki_Go", &I::Tama14Hiki_Go},
           {"Tama15_Go", &I::Tama15_Go}, {"Tama15Hiki_Go", &I::Tama15Hiki_Go}, {"Nezi_Go", &I::Nezi_Go},
           {"NeziHiki_Go", &I::NeziHiki_Go}, {"Nezi2_Go", &I::Nezi2_Go}, {"Nezi2Hiki_Go", &I::Nezi2Hiki_Go},
-          {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go}})
+          {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go},
+          {"FireHiki_Go2", &I::FireHiki_Go2}, {"Fire2Hiki_Go2", &I::Fire2Hiki_Go2}, {"CandleHiki_Go2", &I::CandleHiki_Go2}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
                                {"Panel2_Go", &I::Panel2_Go}, {"Panel2Hiki_Go", &I::Panel2Hiki_Go},
