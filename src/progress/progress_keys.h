@@ -46,6 +46,9 @@ void Save(hl::PrefStore& store, std::span<const MirroredKey<T>> keys, T& owner) 
 /// and written only when it changes, and kept when a new game wipes the progress.
 /// 1 while the game scene's music is switched off (BGMOFF_In of MoveManager).
 inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
+/// 1 while ambient motion and the drawn answers to actions are off (World::ReducedMotion);
+/// the settings panel switches it, --reduced-motion and the browser's preference force it.
+inline constexpr std::string_view kReducedMotionSetting = "SETTING_REDUCED_MOTION";
 /// Every setting key.
 std::span<const std::string_view> SettingKeys();
 /// A new game's wipe: deletes every key of the store but the settings.
