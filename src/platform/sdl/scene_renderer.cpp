@@ -260,14 +260,20 @@ void SceneRenderer::Resolve() {
 }
 
 void SceneRenderer::Redraw(const SDL_Rect& area) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
     // Each op in the area, unless something opaque drawn later hides all it touches there.
     std::vector<std::vector<SDL_Rect>> covers(ops_.size());
+    bool covered = false;  // something opaque hides the whole area: no need to clear it first
     for (size_t i = 0; i < ops_.size(); ++i)
-        if (ops_[i].color.a == 255) covers[i] = ops_[i].Covers();
+        if (ops_[i].color.a == 255) {
+            covers[i] = ops_[i].Covers();
+            for (const SDL_Rect& c : covers[i]) covered = covered || Contains(c, area);
+        }
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
     for (size_t i = 0; i < ops_.size(); ++i) {
         SDL_Rect touched = Intersect(ops_[i].Bounds(), area);
         if (Empty(touched)) continue;
