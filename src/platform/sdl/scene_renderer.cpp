@@ -143,7 +143,8 @@ void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint
             op.dst = {p.x, p.y, p.w, p.h};
             op.clip = clip;
             op.color = ToColor(shaded(image.color, opacity), opacity);
-            Wanted w{picture, Px(p.w), Px(p.h)};
+            const PixelRect standing = view.ToPixels(item.rect);
+            Wanted w{picture, Px(standing.w), Px(standing.h), pose.scale == 1};
             pictures_.Want(w.picture, w.width, w.height);
             ops_.push_back(op);
             wanted_.push_back(w);
@@ -242,7 +243,7 @@ void SceneRenderer::Resolve() {
             op.parts = d.parts;
             op.content = Mix(reinterpret_cast<uintptr_t>(w.picture), (static_cast<uint64_t>(w.width) << 32) ^
                                                                          static_cast<uint32_t>(w.height));
-            if (d.sharp) {
+            if (d.sharp && w.atSize) {
                 // Pixel for pixel on whole pixels, so nothing is resampled.
                 op.dst = {std::round(op.dst.x), std::round(op.dst.y), static_cast<float>(w.width),
                           static_cast<float>(w.height)};

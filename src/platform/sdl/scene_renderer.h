@@ -45,6 +45,9 @@ private:
     struct Wanted {
         PictureRef picture = nullptr;
         int width = 0, height = 0;
+        /// Drawn at its raster's size; false while motion scales it (core/motion.h), so one
+        /// raster serves every step of a breath.
+        bool atSize = true;
     };
     void Collect(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view, uint64_t frame,
                  bool showHotspots);
