@@ -1,5 +1,5 @@
 // The game screen's frame time against SDL's clear+present in the same run, at 1080 x
-// 1920: the real GameScene from the shipped assets standing still, and during a strip
+// 1920: the real GameScene from the shipped assets standing still (its motion off), and during a strip
 // transition; then CPU per frame and resident memory over a walk through 100 views. Run
 // with scripts/bench (the dummy video driver, then a window under Xvfb).
 #include <benchmark/benchmark.h>
@@ -43,6 +43,8 @@ void BM_GameStillFrame(benchmark::State& state) {
     bench::Libraries libs;
     auto screen = bench::OpenWindow(kWidth, kHeight);
     auto game = SettledGame(*screen);
+    game->world().forceReducedMotion = true;  // the front wall's fire and snow would move (motion_sdlbench)
+    game->Frame();
     for (auto _ : state) game->Frame();
     state.SetLabel(bench::RendererName(screen->Renderer()));
 }

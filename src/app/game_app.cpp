@@ -1,5 +1,6 @@
 #include "app/game_app.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 
 #include "app/idle.h"
 #include "platform/core/back_key.h"
+#include "platform/core/motion.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/paths.h"
 
@@ -86,7 +88,10 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
     };
-    session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
+    session_->onWorldMade = [this](World& world) {
+        world.AddOverlay(ads_.get());
+        world.forceReducedMotion = options_.reducedMotion;
+    };
     if (!session_->Start()) {
         error = "cannot load the scene " + scene + " (see the lines above)";
         return;
@@ -128,9 +133,17 @@ void GameApp::Frame() {
 void GameApp::DrawFrame(bool run) {
     const Uint64 start = SDL_GetPerformanceCounter();
     if (run) session_->world().RunFrame();
+    if (run) lastRun_ = start;
     drawer_->Draw(session_->world());
     if (screen_->Window()) drawer_->Present();
     stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+double GameApp::MotionIn() const {
+    if (!drawer_->Moving()) return -1;
+    const double since = static_cast<double>(SDL_GetPerformanceCounter() - lastRun_) /
+                         static_cast<double>(SDL_GetPerformanceFrequency());
+    return std::max(0.0, SecondsToMotionStep(session_->world().Now()) - since);
 }
 
 void GameApp::PrintStats() const {
@@ -245,7 +258,7 @@ int GameApp::RunWindow() {
         SDL_Event e;
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
-        NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
+        NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave(), MotionIn());
         if (step.runFrame || redraw) {
             DrawFrame(step.runFrame);
             redraw = false;

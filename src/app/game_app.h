@@ -55,6 +55,8 @@ private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
     /// Runs (when `run`), draws and presents one frame, timed for --stats.
     void DrawFrame(bool run);
+    /// Seconds until the motion on screen takes its next step (0: due), -1 when none moves.
+    double MotionIn() const;
     void PrintStats() const;
 
     const play::GameModule& game_;
@@ -74,6 +76,7 @@ private:
     std::unique_ptr<Session> session_;
     sdl::TapTracker taps_;
     PlayStats stats_;
+    Uint64 lastRun_ = 0;  ///< SDL's counter when the world last ran a frame
     bool ready_ = false;
 #ifdef HL_WEB
     bool browserDrawn_ = false;  ///< a first frame is on the page

@@ -4,10 +4,11 @@
 
 namespace hl::app {
 
-NextStep ChooseNextStep(const World& world, double storeSaveIn) {
-    if (world.NeedsFrames()) return {true, 0};
+NextStep ChooseNextStep(const World& world, double storeSaveIn, double motionIn) {
+    if (world.NeedsFrames() || motionIn == 0) return {true, 0};
     double wait = world.SecondsToNextCall();
-    if (storeSaveIn >= 0) wait = wait < 0 ? storeSaveIn : std::min(wait, storeSaveIn);
+    for (double other : {storeSaveIn, motionIn})
+        if (other >= 0) wait = wait < 0 ? other : std::min(wait, other);
     return {false, wait};
 }
 

@@ -36,6 +36,7 @@ std::string Usage() {
            "  --software         use the software renderer in the window too\n"
            "  --check            validate every scene and the pictures and sounds they name\n"
            "  --stats            on exit, print frame times, frames drawn, saves and peak memory\n"
+           "  --reduced-motion   nothing moves by itself: no ambient motion, no drawn effects\n"
            "  -h, --help         show this text\n"
            "keys: Escape or the back key closes the topmost open thing (an ad that can be closed,\n"
            "  a walkthrough page, the walkthrough offer, the menu, the item close-up), and with\n"
@@ -48,7 +49,7 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         {"--fullscreen", &o.fullscreen}, {"--mute", &o.mute},     {"--headless", &o.headless},
         {"--software", &o.software},     {"--check", &o.check},   {"--show-hotspots", &o.showHotspots},
         {"--help", &o.help},             {"-h", &o.help},
-        {"--stats", &o.stats}};
+        {"--stats", &o.stats},           {"--reduced-motion", &o.reducedMotion}};
     const std::map<std::string, std::string*> values = {
         {"--prefs", &o.prefsFile}, {"--assets", &o.assetDir},   {"--fonts", &o.fontDir}, {"--scene", &o.scene},
         {"--script", &o.scriptFile}, {"--log", &o.logFile}, {"--ads", &o.adsMode}};

@@ -16,6 +16,7 @@ struct Options {
     bool check = false;
     bool help = false;
     bool stats = false;      ///< --stats: print frame times, saves and memory on exit
+    bool reducedMotion = false;  ///< --reduced-motion: nothing moves by itself (World::forceReducedMotion)
     std::string prefsFile;   ///< empty: the per-user preference folder
     std::string assetDir;    ///< empty: found beside the program or where it is installed
     std::string fontDir;

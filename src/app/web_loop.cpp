@@ -18,7 +18,7 @@ void GameApp::BrowserTurn() {
     const double since = browserDrawn_ ? now - lastTurn_ : 0;
     lastTurn_ = now;
     World& world = session_->world();
-    NextStep step = ChooseNextStep(world, store_->SecondsToSave());
+    NextStep step = ChooseNextStep(world, store_->SecondsToSave(), MotionIn());
     if (step.runFrame || redraw) {
         DrawFrame(step.runFrame);
         browserDrawn_ = true;

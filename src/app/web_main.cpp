@@ -43,6 +43,10 @@ int main() {
     emscripten_get_element_css_size("#canvas", &width, &height);
     options.width = static_cast<int>(width);
     options.height = static_cast<int>(height);
+    // The player's system-wide wish for less motion counts as --reduced-motion.
+    options.reducedMotion = EM_ASM_INT({
+        return window.matchMedia && window.matchMedia('(prefers-reduced-motion: reduce)').matches ? 1 : 0;
+    }) != 0;
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         std::cerr << "hearthlight: cannot start SDL: " << SDL_GetError() << "\n";
         return 1;

@@ -20,8 +20,10 @@
 #include "game/transitions/ignore_touch.h"
 #include "platform/core/back_key.h"
 #include "platform/core/component.h"
+#include "platform/core/motion.h"
 #include "platform/play/game.h"
 #include "platform/scene/scene_loader.h"
+#include "progress/progress_keys.h"
 #include "title/title_manager.h"
 
 namespace {
@@ -41,6 +43,7 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<HintPanel>();
     registry.Add<SettingsPanel>();
     registry.Add<hl::BackKey>();
+    registry.Add<hl::Motion>();
 }
 
 // `view: MAE` draws an object where the view lies on the board: moving the board to a
@@ -78,6 +81,7 @@ const hl::play::GameModule& Hearthlight() {
         .registerComponents = RegisterGameComponents,
         .addPlacements = AddGamePlacements,
         .fonts = GameFonts(),
+        .reducedMotionSetting = std::string(progress::kReducedMotionSetting),
     };
     return game;
 }

@@ -51,7 +51,8 @@ inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
 inline constexpr std::string_view kSoundOffSetting = "SETTING_SOUND_OFF";
 /// 1 for the large text size: name plate, pickup tag and walkthrough at 1.35 times.
 inline constexpr std::string_view kLargeTextSetting = "SETTING_LARGE_TEXT";
-/// 1 while ambient motion and drawn answers to actions are off.
+/// 1 while ambient motion and the drawn answers to actions are off (World::ReducedMotion);
+/// the settings panel switches it, --reduced-motion and the browser's preference force it.
 inline constexpr std::string_view kReducedMotionSetting = "SETTING_REDUCED_MOTION";
 /// 1 while small markers stay on every control a tap can reach.
 inline constexpr std::string_view kShowTappableSetting = "SETTING_SHOW_TAPPABLE";

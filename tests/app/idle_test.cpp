@@ -146,6 +146,8 @@ TEST(IdleLoop, WaitsForInputOnlyWhenNothingIsPending) {
     EXPECT_FALSE(app::ChooseNextStep(*tw.world, -1).runFrame);
     EXPECT_LT(app::ChooseNextStep(*tw.world, -1).waitSeconds, 0) << "until input";
     EXPECT_DOUBLE_EQ(app::ChooseNextStep(*tw.world, 0.7).waitSeconds, 0.7) << "until the store's save is due";
+    EXPECT_DOUBLE_EQ(app::ChooseNextStep(*tw.world, 0.7, 0.03).waitSeconds, 0.03) << "until motion's next step";
+    EXPECT_TRUE(app::ChooseNextStep(*tw.world, 0.7, 0).runFrame) << "motion's step is due";
     tw.Call("Tally.Push");
     EXPECT_TRUE(app::ChooseNextStep(*tw.world, -1).runFrame) << "a delayed call is pending";
 }

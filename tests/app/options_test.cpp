@@ -10,12 +10,12 @@ TEST(Options, ReadsEveryOption) {
     std::string error;
     auto o = ParseOptions({"--window", "540x960", "--fullscreen", "--mute", "--prefs", "p.prefs", "--assets", "a",
                            "--fonts", "f", "--scene", "Demo", "--headless", "--script", "s.txt", "--show-hotspots",
-                           "--log", "l.txt", "--ads", "fail-show", "--check", "--software"},
+                           "--log", "l.txt", "--ads", "fail-show", "--check", "--software", "--reduced-motion"},
                           error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->width, 540);
     EXPECT_EQ(o->height, 960);
-    EXPECT_TRUE(o->fullscreen && o->mute && o->headless && o->showHotspots && o->check && o->software);
+    EXPECT_TRUE(o->fullscreen && o->mute && o->headless && o->showHotspots && o->check && o->software && o->reducedMotion);
     EXPECT_EQ(o->prefsFile, "p.prefs");
     EXPECT_EQ(o->assetDir, "a");
     EXPECT_EQ(o->fontDir, "f");

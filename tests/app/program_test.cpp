@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <random>
 #include <sstream>
 
@@ -113,6 +114,27 @@ TEST_F(Program, ANewGameIsStoredAndContinuedAfterARestart) {
     Outcome r = Start({"--headless", "--ads", "off", "--assets", assets, "--prefs", Path("game.prefs"), "--script",
                        Write("game.script", script)});
     EXPECT_EQ(r.code, 0) << r.out;
+}
+
+// --reduced-motion reaches the world the program plays: the front wall's fire stands still.
+TEST_F(Program, ReducedMotionHoldsTheFireStill) {
+    const std::string assets = SourceDir() + "/assets";
+    auto shots = [&](const std::string& tag, std::vector<std::string> extra) {
+        const std::string script = "wait 1\nshot " + Path(tag + "0.png") + "\nwait 0.4\nshot " + Path(tag + "1.png") + "\n";
+        std::vector<std::string> args = {"--headless", "--ads", "off", "--scene", "GameScene", "--window", "360x640",
+                                         "--assets", assets, "--prefs", Path(tag + ".prefs"), "--script",
+                                         Write(tag + ".script", script)};
+        args.insert(args.end(), extra.begin(), extra.end());
+        Outcome r = Start(args);
+        EXPECT_EQ(r.code, 0) << r.out;
+        auto bytes = [&](const std::string& f) {
+            std::ifstream in(Path(f), std::ios::binary);
+            return std::string(std::istreambuf_iterator<char>(in), {});
+        };
+        return bytes(tag + "0.png") == bytes(tag + "1.png");
+    };
+    EXPECT_TRUE(shots("calm", {"--reduced-motion"}));
+    EXPECT_FALSE(shots("moving", {})) << "without it the fire flickers";
 }
 
 // Escape closes what is open, topmost first (the title's ad, the offer, a walkthrough

@@ -154,3 +154,21 @@ TEST(ProgressKeys, SaveWritesEveryFieldInItsOrderEvenWhenUnchanged) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new game wipes the progress and keeps every setting as the player left it.
+TEST(ProgressKeys, ANewGameKeepsTheSettingsAndNothingElse) {
+    auto store = hl::MakeMemoryStore();
+    store->SetInt(progress::kMusicOffSetting, 1);
+    store->SetInt(progress::kReducedMotionSetting, 1);
+    store->SetInt("KEY_T1OPEN", 1);
+    progress::WipeProgress(*store);
+    EXPECT_EQ(store->GetInt(progress::kMusicOffSetting, 0), 1);
+    EXPECT_EQ(store->GetInt(progress::kReducedMotionSetting, 0), 1);
+    EXPECT_FALSE(store->HasKey("KEY_T1OPEN"));
+    const auto keys = progress::SettingKeys();
+    EXPECT_NE(std::find(keys.begin(), keys.end(), progress::kReducedMotionSetting), keys.end());
+}
+
+}  // namespace

@@ -28,14 +28,15 @@ struct Mutation {
     friend void PrintTo(const Mutation& m, std::ostream* out) { *out << m.name; }
 };
 
-// Both overlays are pictures over live spots; without IgnoreTouch they swallow the taps.
+// Both overlays are pictures over live spots (the snow its falling flakes); without
+// IgnoreTouch they swallow the taps.
 const Mutation kMutations[] = {
     {"hearth flames block the pour", "game/overlays.yaml",
      "    image: pictures/house/DANRO/flames.svg\n    components: {IgnoreTouch: {}}\n",
      "    image: pictures/house/DANRO/flames.svg\n", 216, nullptr},
     {"falling snow blocks the roof", "game/overlays.yaml",
-     "    image: pictures/pieces/snow/falling.svg\n    components: {IgnoreTouch: {}}\n",
-     "    image: pictures/pieces/snow/falling.svg\n", 289, nullptr},
+     "        image: pictures/pieces/motion/snow_wide.svg\n        components:\n          IgnoreTouch: {}\n",
+     "        image: pictures/pieces/motion/snow_wide.svg\n        components:\n", 289, nullptr},
     // The cake box's ice spot only in the open cake box: a second one at the tub takes the
     // warmer before the fishing, and the number candle can never be fished up.
     {"cake ice spot also at the tub", "game/views/OKEMARU.yaml", "        tap: ItemManager.AKori\n",

@@ -87,7 +87,8 @@ function nativeTitle(file) {
   const prefs = path.join(outDir, "native.prefs");
   fs.rmSync(prefs, { force: true });
   const env = { ...process.env, SDL_VIDEODRIVER: "offscreen", SDL_AUDIODRIVER: "dummy" };
-  const args = ["--headless", "--window", `${width}x${height}`, "--prefs", prefs];
+  // Still, as the page is with the browser's reduced motion: the two titles compare exactly.
+  const args = ["--headless", "--window", `${width}x${height}`, "--prefs", prefs, "--reduced-motion"];
   // Its log goes to the console only when it fails.
   const native = (scriptFile) => execFileSync(nativeProgram, [...args, "--script", scriptFile], { env, stdio: "pipe" });
   native(script);
@@ -169,6 +170,9 @@ async function main() {
       if (m.type() === "error") problems.push(`console error: ${m.text()}`);
     });
     await page.setViewport({ width, height, deviceScaleFactor: 1, hasTouch: true, isMobile: true });
+    // The player's system asks for reduced motion: the page must hear it, or the front
+    // wall's fire keeps drawing and the game screen never settles below.
+    await page.emulateMediaFeatures([{ name: "prefers-reduced-motion", value: "reduce" }]);
     await page.goto(url);
     await titleShown(page);
     const firstFrameMs = (await status(page)).firstFrameMs;

@@ -32,6 +32,8 @@ struct FieldInfo {
     bool required = false;        ///< the scene must set it
     size_t minCount = 0;          ///< lists: the scene's list has at least this many entries
     std::optional<double> above;  ///< numbers: the scene's value must be greater than this
+    std::optional<double> least, most;  ///< numbers: the scene's value must lie in least..most
+    std::vector<std::string> choices;   ///< text: the scene's value must be one of these (when any)
     /// Picture lists: roles (see PictureRole) the scene's list must hold, each exactly once
     /// among its first `rolesAmong` entries; a lock's answer names its pictures this way.
     std::vector<std::string> roles;
@@ -42,6 +44,10 @@ struct FieldInfo {
     FieldInfo& AtLeast(size_t n) { required = true; minCount = n; return *this; }
     /// The scene must set a number greater than `limit`.
     FieldInfo& GreaterThan(double limit) { required = true; above = limit; return *this; }
+    /// A number the scene may set must lie from `lo` to `hi`.
+    FieldInfo& Within(double lo, double hi) { least = lo; most = hi; return *this; }
+    /// A text the scene may set must be one of `words`.
+    FieldInfo& OneOf(std::vector<std::string> words) { choices = std::move(words); return *this; }
     /// The scene's picture list must hold one picture of `role` among its first `among` entries.
     FieldInfo& HasRole(std::string role, size_t among) {
         if (std::find(roles.begin(), roles.end(), role) == roles.end()) roles.push_back(std::move(role));
@@ -74,6 +80,12 @@ struct ComponentType {
     /// component has started changes nothing but the frame on which it starts, so
     /// snapshots do not tell states apart by it.
     bool hasSceneStart = true;
+    /// It only changes how things are drawn (ambient motion): its fields never change in
+    /// play, so snapshots leave it out and it can never tell two states apart.
+    bool drawingOnly = false;
+    /// A rule over its fields together, run on each of its components once the scene's
+    /// values are in: the problem in words, or empty. The load reports it at the component.
+    std::function<std::string(const Component&)> check;
 
     const FieldInfo* FindField(std::string_view field) const;
     /// Index into `operations`, or -1.
@@ -137,6 +149,13 @@ public:
     }
     TypeBuilder& NeedsSoundPlayer() { type_.needsSoundPlayer = true; return *this; }
     TypeBuilder& NeedsImage() { type_.needsImage = true; return *this; }
+    /// See ComponentType::drawingOnly.
+    TypeBuilder& DrawingOnly() { type_.drawingOnly = true; return *this; }
+    /// See ComponentType::check; `rule` gets the component as a `T`.
+    TypeBuilder& Check(std::function<std::string(const T&)> rule) {
+        type_.check = [rule = std::move(rule)](const Component& c) { return rule(static_cast<const T&>(c)); };
+        return *this;
+    }
 
 private:
     ComponentType& type_;

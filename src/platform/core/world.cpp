@@ -287,6 +287,10 @@ void World::RunTap(Vec2 p) {
     }
 }
 
+bool World::ReducedMotion() const {
+    return forceReducedMotion || (!reducedMotionSetting.empty() && Store().GetInt(reducedMotionSetting, 0) == 1);
+}
+
 bool World::NeedsFrames() const { return calls_.Pending() > 0 || Busy(); }
 
 bool World::Busy() const { return now_ < pressEnds_ || Working(); }

@@ -135,6 +135,17 @@ public:
     void RemoveOverlay(Overlay* overlay) { std::erase(overlays_, overlay); }
     const std::vector<Overlay*>& Overlays() const { return overlays_; }
 
+    // Motion.
+    /// True when decoration that moves by itself (ambient motion, the drawn answers to
+    /// actions) is off: `forceReducedMotion` is set, or the store holds 1 under
+    /// `reducedMotionSetting`. Components and the drawing layer read it as they draw;
+    /// it never changes what the logic does.
+    bool ReducedMotion() const;
+    /// Motion off whatever the setting says (--reduced-motion, the browser's preference).
+    bool forceReducedMotion = false;
+    /// The store key of the player's setting (1 = reduced); empty: the world has none.
+    std::string reducedMotionSetting;
+
     // Geometry.
     std::vector<LayoutItem> Layout() const;
     /// The object that a tap at `p` would meet, without running anything.

@@ -34,6 +34,9 @@ struct GameModule {
     AddPlacements addPlacements;
     /// The font roles its texts name, each with the font files that can draw it.
     FontSet fonts;
+    /// The store key of the player's reduced-motion setting (World::ReducedMotion); empty
+    /// when the game has none.
+    std::string reducedMotionSetting;
 };
 
 }  // namespace hl::play

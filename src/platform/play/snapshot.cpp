@@ -129,6 +129,7 @@ void Walk(const Census& census, V& v, std::vector<Scheduler::PendingCall>& calls
             v.Time("pressedUntil", o->control->pressedUntil);
         }
         for (const auto& c : o->Components()) {
+            if (c->Type().drawingOnly) continue;
             v.Enter(*o, c.get());
             bool started = c->Started();
             v.Started(*c, started);

@@ -9,6 +9,7 @@ MadeWorld MakeWorld(const Services& services, const std::string& assetRoot, cons
     MadeWorld made;
     made.world = std::make_unique<World>(services, assetRoot);
     made.world->Pictures().SetFontRoles(game.fonts.Names());
+    made.world->reducedMotionSetting = game.reducedMotionSetting;
     if (!services.ads) made.world->OwnAds(std::make_shared<ads::SimulatedAds>(ads::AdMode::Off));
     made.loader = std::make_unique<SceneLoader>(registry, made.world->Pictures(), made.world->Sounds(),
                                                 assetRoot + "/scenes");

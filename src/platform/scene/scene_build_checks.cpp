@@ -16,6 +16,8 @@ void SceneBuild::CheckComponents() {
             Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have a sound_player");
         if (type.needsImage && !pc.object->image)
             Problem(pc.where, type.name + " needs its object \"" + pc.object->Name() + "\" to have an image");
+        if (type.check)
+            if (std::string problem = type.check(*pc.component); !problem.empty()) Problem(pc.where, problem);
         for (const auto& lookup : type.lookups) {
             auto it = byName_.find(lookup.object);
             size_t n = it == byName_.end() ? 0 : it->second.size();

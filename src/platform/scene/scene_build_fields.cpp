@@ -39,15 +39,27 @@ bool IntValue(SceneBuild& b, const YAML::Node& n, const FieldSite& f, int32_t& o
 
 bool FloatValue(SceneBuild& b, const YAML::Node& n, const FieldSite& f, float& out) {
     if (!b.Bounded(n, f.where.file, f.what, -kMaxFieldNumber, kMaxFieldNumber, out)) return false;
-    if (!f.info.above || out > *f.info.above) return true;
     std::ostringstream limit;
-    limit << *f.info.above;
-    b.Problem(f.where, f.info.name + " must be greater than " + limit.str());
+    if (f.info.above && out <= *f.info.above) {
+        limit << f.info.name << " must be greater than " << *f.info.above;
+    } else if ((f.info.least && out < *f.info.least) || (f.info.most && out > *f.info.most)) {
+        limit << f.info.name << " must be from " << f.info.least.value_or(-kMaxFieldNumber) << " to "
+              << f.info.most.value_or(kMaxFieldNumber) << ", not " << out;
+    } else {
+        return true;
+    }
+    b.Problem(f.where, limit.str());
     return false;
 }
 
 bool TextValue(SceneBuild& b, const YAML::Node& n, const FieldSite& f, std::string& out) {
-    return b.Scalar(n, f.where.file, f.what, out);
+    if (!b.Scalar(n, f.where.file, f.what, out)) return false;
+    const auto& words = f.info.choices;
+    if (words.empty() || std::find(words.begin(), words.end(), out) != words.end()) return true;
+    std::string list;
+    for (const auto& w : words) list += (list.empty() ? "" : ", ") + w;
+    b.Problem(f.where, f.info.name + " must be one of " + list + ", not \"" + out + "\"");
+    return false;
 }
 
 bool ObjectValue(SceneBuild& b, const YAML::Node& n, const FieldSite& f, ObjectRef& out) {

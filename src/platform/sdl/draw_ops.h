@@ -26,6 +26,7 @@ struct DrawOp {
     SDL_Color color{255, 255, 255, 255};  ///< fill colour, or a texture's tint and opacity
     bool opaque = false;   ///< the texture is opaque all over
     const std::vector<PicturePart>* parts = nullptr;
+    bool moves = false;    ///< posed by ambient motion (core/motion.h): it changes by itself
 
     /// The target pixels it can touch: dst rounded outwards, within the clip.
     SDL_Rect Bounds() const;

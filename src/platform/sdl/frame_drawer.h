@@ -37,6 +37,8 @@ public:
     /// The next frame is drawn whole (the window's pixels may have been lost).
     void Invalidate() { renderer_.Invalidate(); }
     const RedrawStats& Redraws() const { return renderer_.Stats(); }
+    /// The last frame drawn showed ambient motion (its next step will draw something new).
+    bool Moving() const { return renderer_.Moving(); }
     Screen& screen() { return screen_; }
     const PictureCache& Pictures() const { return pictures_; }
     uint64_t FramesDrawn() const { return frame_; }

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <functional>
 
+#include "platform/core/motion.h"
 #include "platform/core/reach.h"
 
 namespace hl::sdl {
@@ -100,8 +101,9 @@ void SceneRenderer::Collect(const World& world, const std::vector<LayoutItem>& i
                             uint64_t frame, bool showHotspots) {
     ops_.clear();
     wanted_.clear();
+    const bool still = world.ReducedMotion();
     for (const auto& item : items)
-        if (OnScreen(item)) AddItem(item, view, frame, world.Now());
+        if (OnScreen(item)) AddItem(item, view, frame, world.Now(), still);
     SDL_Rect screen = ClipRect(std::nullopt, view);
     for (const Overlay* overlay : world.Overlays()) {
         int index = 0;
@@ -116,17 +118,22 @@ void SceneRenderer::Collect(const World& world, const std::vector<LayoutItem>& i
     if (showHotspots) AddHotspots(world, items, view, frame);
 }
 
-void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now) {
+void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now, bool still) {
     const GameObject& o = *item.object;
     SDL_Rect clip = ClipRect(item.clip, view);
     // A changed colour is a changed op, so a pressed control is redrawn, and again once released.
     const float shade = o.ShowsPressed(now) ? kPressedShade : 1;
     auto shaded = [shade](const Color& c, float alpha) { return Color{c.r * shade, c.g * shade, c.b * shade, alpha}; };
-    if (o.image && !item.rect.Empty()) {
+    const Motion* motion = still ? nullptr : o.GetComponent<Motion>();
+    const MotionPose pose = motion ? motion->PoseAt(now) : MotionPose{};
+    const Rect rect = motion ? pose.Apply(item.rect, item.scale) : item.rect;
+    const size_t first = ops_.size();
+    if (o.image && !rect.Empty()) {
         const ImageElement& image = *o.image;
-        float opacity = DrawnOpacity(image);
-        PixelRect p = view.ToPixels(item.rect);
-        if (!image.picture) {
+        float opacity = DrawnOpacity(image) * pose.opacity;
+        PixelRect p = view.ToPixels(rect);
+        const PictureRef picture = pose.picture ? pose.picture : image.picture;
+        if (!picture) {
             AddFill(&o, kImage, p, shaded(image.color, opacity), clip);
         } else if (opacity > 0) {
             DrawOp op;
@@ -136,15 +143,17 @@ void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint
             op.dst = {p.x, p.y, p.w, p.h};
             op.clip = clip;
             op.color = ToColor(shaded(image.color, opacity), opacity);
-            Wanted w{image.picture, Px(p.w), Px(p.h)};
+            const PixelRect standing = view.ToPixels(item.rect);
+            Wanted w{picture, Px(standing.w), Px(standing.h), pose.scale == 1};
             pictures_.Want(w.picture, w.width, w.height);
             ops_.push_back(op);
             wanted_.push_back(w);
         }
     }
     if (o.text)
-        AddText(&o, kText, o.text->text, o.text->font, o.text->size * item.scale, shaded(o.text->color, o.text->color.a),
-                o.text->align, item.rect, clip, view, frame);
+        AddText(&o, kText, o.text->text, o.text->font, o.text->size * item.scale * pose.scale,
+                shaded(o.text->color, o.text->color.a * pose.opacity), o.text->align, rect, clip, view, frame);
+    for (size_t i = first; i < ops_.size(); ++i) ops_[i].moves = motion != nullptr;
 }
 
 void SceneRenderer::AddFill(const void* owner, int part, const PixelRect& r, const Color& c, const SDL_Rect& clip) {
@@ -215,6 +224,7 @@ void SceneRenderer::Resolve() {
     std::vector<Cover> covers;
     std::vector<bool> keep(ops_.size(), false);
     stats_.unready = 0;
+    moving_ = false;
     for (size_t i = ops_.size(); i-- > 0;) {
         DrawOp& op = ops_[i];
         SDL_Rect bounds = op.Bounds();
@@ -233,7 +243,7 @@ void SceneRenderer::Resolve() {
             op.parts = d.parts;
             op.content = Mix(reinterpret_cast<uintptr_t>(w.picture), (static_cast<uint64_t>(w.width) << 32) ^
                                                                          static_cast<uint32_t>(w.height));
-            if (d.sharp) {
+            if (d.sharp && w.atSize) {
                 // Pixel for pixel on whole pixels, so nothing is resampled.
                 op.dst = {std::round(op.dst.x), std::round(op.dst.y), static_cast<float>(w.width),
                           static_cast<float>(w.height)};
@@ -241,6 +251,7 @@ void SceneRenderer::Resolve() {
             }
         }
         keep[i] = true;
+        moving_ = moving_ || op.moves;
         for (const SDL_Rect& r : op.Covers()) covers.push_back({r, op.color.a / 255.0f});
     }
     size_t n = 0;
@@ -250,14 +261,20 @@ void SceneRenderer::Resolve() {
 }
 
 void SceneRenderer::Redraw(const SDL_Rect& area) {
-    SDL_RenderSetClipRect(renderer_, &area);
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderFillRect(renderer_, &area);
     // Each op in the area, unless something opaque drawn later hides all it touches there.
     std::vector<std::vector<SDL_Rect>> covers(ops_.size());
+    bool covered = false;  // something opaque hides the whole area: no need to clear it first
     for (size_t i = 0; i < ops_.size(); ++i)
-        if (ops_[i].color.a == 255) covers[i] = ops_[i].Covers();
+        if (ops_[i].color.a == 255) {
+            covers[i] = ops_[i].Covers();
+            for (const SDL_Rect& c : covers[i]) covered = covered || Contains(c, area);
+        }
+    SDL_RenderSetClipRect(renderer_, &area);
+    if (!covered) {
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+        SDL_RenderFillRect(renderer_, &area);
+    }
     for (size_t i = 0; i < ops_.size(); ++i) {
         SDL_Rect touched = Intersect(ops_[i].Bounds(), area);
         if (Empty(touched)) continue;

@@ -37,17 +37,23 @@ public:
     /// Forgets what the target holds (it was lost or replaced): the next frame is drawn whole.
     void Invalidate() { whole_ = true; }
     const RedrawStats& Stats() const { return stats_; }
+    /// The last frame showed ambient motion: the next motion step draws something new.
+    bool Moving() const { return moving_; }
 
 private:
     /// A picture op's texture is looked up once the ops above it are known.
     struct Wanted {
         PictureRef picture = nullptr;
         int width = 0, height = 0;
+        /// Drawn at its raster's size; false while motion scales it (core/motion.h), so one
+        /// raster serves every step of a breath.
+        bool atSize = true;
     };
     void Collect(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view, uint64_t frame,
                  bool showHotspots);
-    /// `now` is the world's time: a control pressed then is drawn darker (TapControl::pressedUntil).
-    void AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now);
+    /// `now` is the world's time: a control pressed then is drawn darker (TapControl::pressedUntil),
+    /// and an object with a Motion is drawn in its pose then, unless `still`.
+    void AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now, bool still);
     void AddText(const void* owner, int part, const std::string& text, const std::string& role, float canvasSize,
                  const Color& color, const std::string& align, const Rect& rect, const SDL_Rect& clip,
                  const CanvasView& view, uint64_t frame);
@@ -63,6 +69,7 @@ private:
     TextCache& text_;
     bool keepsPixels_ = false;  ///< the target still holds the last frame when the next begins
     bool whole_ = true;
+    bool moving_ = false;
     int width_ = 0, height_ = 0;
     std::vector<DrawOp> ops_, drawn_;
     std::vector<Wanted> wanted_;  ///< beside ops_

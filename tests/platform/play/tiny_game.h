@@ -1,10 +1,11 @@
 #pragma once
 // A play::Game on a scene written in the test: the engine tests' components (Probe,
-// PassThrough) and a Repeater, two pictures (pics/a.svg, pics/b.svg) and two sounds
+// PassThrough), the engine's Motion and a Repeater, two pictures (pics/a.svg, pics/b.svg) and two sounds
 // (sounds/ding.wav, sounds/dong.wav) to set fields to, and no game at all.
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/motion.h"
 #include "platform/core/probe_component.h"
 #include "platform/play/game.h"
 #include "support/test_world.h"
@@ -62,6 +63,7 @@ private:
             r.Add<Probe>();
             r.Add<PassThrough>();
             r.Add<Repeater>();
+            r.Add<Motion>();
         };
         return setup;
     }
