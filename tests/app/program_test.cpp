@@ -158,14 +158,14 @@ TEST_F(Program, TheBackKeyClosesWhatIsOpenBeforeItGoesBack) {
         "tap OfferWatch\n"
         "tap WalkthroughEntry\n"
         "expect shown WalkthroughPage\n"
-        // A new game's next step, the present box's lock, is on page 4.
-        "expect MoveManager.KouryakuPage_In 3\n"
+        // A new game's next step, the present box's lock, is on page 8.
+        "expect MoveManager.KouryakuPage_In 7\n"
         "tap PageNext\n"
         "tap PageNext\n"
-        "expect MoveManager.KouryakuPage_In 5\n"
+        "expect MoveManager.KouryakuPage_In 9\n"
         "key back\n"
         "expect hidden WalkthroughPage\n"
-        "expect MoveManager.KouryakuPage_In 5\n"
+        "expect MoveManager.KouryakuPage_In 9\n"
         "expect shown Menu\n"
         "key back\n"
         "expect hidden Menu\n"

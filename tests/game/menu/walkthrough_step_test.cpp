@@ -1,10 +1,13 @@
 // The shipped walkthrough: each step is found on the page that holds it, in the pages the
-// text size uses, and a change of text size opens the walkthrough on the same step.
+// text size uses; it opens on the page of the hint's next step, and where the store has no
+// hint a change of text size opens it on the same step.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "game/game_module.h"
+#include "game/hints/progress_part.h"
+#include "game/menu/hint_panel.h"
 #include "game/menu/menu_parts.h"
 #include "game/navigation/move_manager.h"
 #include "platform/play/game.h"
@@ -55,8 +58,21 @@ TEST_F(WalkthroughSteps, EveryStepIsFoundOnThePageThatSaysItInEitherTextSize) {
 // The first step a page holds: its steps' line begins with it.
 int FirstStep(PictureRef page) { return std::stoi(page->lines.back().text); }
 
-TEST_F(WalkthroughSteps, AChangeOfTextSizeOpensOnThePageOfTheSameStep) {
+TEST_F(WalkthroughSteps, OpensOnThePageOfTheNextStepInEitherTextSize) {
+    for (bool large : {false, true}) {
+        Open(large);
+        const int step = NextWalkthroughStep(game.world());
+        ASSERT_GT(step, 0);
+        m->Call("AAAAKouryaku_Open");
+        EXPECT_TRUE(PageSays(m->Kouryaku_Go->image->picture, step)) << "step " << step << (large ? " in large text" : "");
+    }
+}
+
+TEST_F(WalkthroughSteps, WithoutAHintAChangeOfTextSizeOpensOnThePageOfTheSameStep) {
+    // A hand-edited save no row lies near: the store has no hint.
+    for (size_t k = 0; k < hints::ProgressKeys().size(); k += 2) game.Store().SetInt(hints::ProgressKeys()[k], 1);
     Open(false);
+    ASSERT_EQ(NextWalkthroughStep(game.world()), 0);
     auto show = [&](const std::vector<PictureRef>& pages, int i) {
         m->KouryakuPage_In = i;
         m->Kouryaku_Go->image->picture = pages[static_cast<size_t>(i)];
