@@ -1,8 +1,10 @@
 // The hint lookup the game makes when the hint panel opens, on the shipped table: a store
 // the table knows, one it does not (the nearest sound row is looked for among all of
-// them) and one too far from every row to get any. Budget: under 1 ms each, against this
-// run's baseline, BM_ReadProgress (reading the store's 100 progress keys, which every
-// lookup does first).
+// them) and one too far from every row to get any; and the whole ladder the panel shows
+// (the lookup, the words, the names and the views seen). Budget: under 1 ms each, against
+// this run's baseline, BM_ReadProgress (reading the store's 100 progress keys, which every
+// lookup does first). BM_ReadHintBook is the first opening's one-time read of the table,
+// its words and the names table.
 #include <benchmark/benchmark.h>
 
 #include <iterator>
@@ -10,9 +12,14 @@
 #include <stdexcept>
 #include <string>
 
+#include "game/game_module.h"
+#include "game/hints/hint_book.h"
+#include "game/hints/hint_check.h"
 #include "game/hints/hint_file.h"
 #include "game/hints/hint_table.h"
 #include "game/hints/progress_part.h"
+#include "game/names/names_check.h"
+#include "platform/play/game.h"
 #include "platform/store/pref_store.h"
 
 namespace {
@@ -63,6 +70,30 @@ BENCHMARK(BM_FindNearestStore)->Unit(benchmark::kMicrosecond);
 
 void BM_FindNoStoreNear(benchmark::State& state) { Lookup(state, Beside(3), false); }
 BENCHMARK(BM_FindNoStoreNear)->Unit(benchmark::kMicrosecond);
+
+std::string Assets() { return std::string(HL_SOURCE_DIR) + "/assets"; }
+
+std::shared_ptr<const hints::HintBook> ReadBook() {
+    static hl::play::Game game({Hearthlight(), Assets()});
+    static const bool inGame = game.world().LoadSceneNow("GameScene");
+    static const hints::HintNames names = hints::SceneNames(game.world());
+    std::vector<std::string> problems;
+    auto book = hints::HintBook::Read(Assets(), ItemNames(game.world()), problems, &names);
+    if (!inGame || !problems.empty()) throw std::runtime_error(inGame ? problems.front() : "no game scene");
+    return book;
+}
+
+void BM_LadderForStore(benchmark::State& state) {
+    static const auto book = ReadBook();
+    const auto store = StoreOf(Shipped().Rows().begin()->first);
+    for (auto _ : state) benchmark::DoNotOptimize(book->LadderFor(*store));
+}
+BENCHMARK(BM_LadderForStore)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadHintBook(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(ReadBook());
+}
+BENCHMARK(BM_ReadHintBook)->Unit(benchmark::kMillisecond);
 
 void BM_ReadProgress(benchmark::State& state) {
     const auto store = StoreOf(Shipped().Rows().begin()->first);
