@@ -85,7 +85,9 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     session_ = std::make_unique<Session>(services, game_, assetDir_, scene);
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
+        if (effects_) effects_->Forget();
     };
+    if (game_.effects) effects_ = std::make_unique<EffectWatch>(game_.effects());
     session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
     if (!session_->Start()) {
         error = "cannot load the scene " + scene + " (see the lines above)";
@@ -127,8 +129,14 @@ void GameApp::Frame() {
 
 void GameApp::DrawFrame(bool run) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (run) session_->world().RunFrame();
-    drawer_->Draw(session_->world());
+    World& world = session_->world();
+    if (run) {
+        if (effects_) effects_->Before(world);
+        const uint64_t played = tee_->Count();
+        world.RunFrame();
+        if (effects_) effects_->After(world, tee_->Count() != played);
+    }
+    drawer_->Draw(world, effects_ ? &effects_->Drawn() : nullptr);
     if (screen_->Window()) drawer_->Present();
     stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
@@ -149,7 +157,8 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
         error = "a shot is written as a .png file";
         return false;
     }
-    drawer_->Draw(session_->world());  // a window's presented frame cannot be read back
+    // A window's presented frame cannot be read back.
+    drawer_->Draw(session_->world(), effects_ ? &effects_->Drawn() : nullptr);
     return drawer_->Shot(path, error);
 }
 
@@ -246,6 +255,8 @@ int GameApp::RunWindow() {
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
         NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
+        // An effect is drawn on: frames run on (the world, settled, runs them idle).
+        if (effects_ && effects_->Running(session_->world())) step.runFrame = true;
         if (step.runFrame || redraw) {
             DrawFrame(step.runFrame);
             redraw = false;

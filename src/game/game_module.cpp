@@ -1,3 +1,4 @@
+#include "game/feedback/feedback_rules.h"
 #include "game/game_module.h"
 
 #include <filesystem>
@@ -73,6 +74,7 @@ const hl::play::GameModule& Hearthlight() {
         .registerComponents = RegisterGameComponents,
         .addPlacements = AddGamePlacements,
         .fonts = GameFonts(),
+        .effects = feedback::HouseEffects,
     };
     return game;
 }

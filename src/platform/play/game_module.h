@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/effect_watch.h"
 #include "platform/core/font_roles.h"
 #include "platform/scene/scene_loader.h"
 
@@ -34,6 +35,9 @@ struct GameModule {
     AddPlacements addPlacements;
     /// The font roles its texts name, each with the font files that can draw it.
     FontSet fonts;
+    /// Its drawn answers to actions (platform/core/effect_watch.h), for the program that
+    /// draws it; may be empty (none).
+    std::function<EffectRules()> effects;
 };
 
 }  // namespace hl::play

@@ -1,0 +1,17 @@
+#pragma once
+// The game's drawn answers to actions (platform/core/effect_watch.h): which slots a picked
+// item flies to, which views open in steps, what a refused opening glances at, which
+// panels count their presses, and the one switch that turns them all off.
+#include "platform/core/effect_watch.h"
+#include "platform/core/prefs.h"
+
+namespace feedback {
+
+/// The shipped game's effect rules.
+hl::EffectRules HouseEffects();
+
+/// Whether effects are drawn for this store's player: off while motion is reduced. The
+/// one place that decides it.
+bool EffectsWanted(const hl::PrefStore& store);
+
+}  // namespace feedback
