@@ -59,6 +59,38 @@ uint64_t LookOf(const std::vector<LayoutItem>& layout) {
     return h;
 }
 
+std::vector<std::string> EffectRuleProblems(const EffectRules& rules, World& world) {
+    std::vector<std::string> problems;
+    auto object = [&](const std::string& what, const std::string& name) {
+        if (!name.empty() && !world.Find(name)) problems.push_back("effects: " + what + ": no object \"" + name + "\"");
+    };
+    auto picture = [&](const std::string& what, const std::string& path) {
+        std::string error;
+        if (!path.empty() && !world.Pictures().Get(path, &error)) problems.push_back("effects: " + what + ": " + error);
+    };
+    auto sound = [&](const std::string& what, const std::string& path) {
+        std::string error;
+        if (!path.empty() && !world.Sounds().Get(path, &error)) problems.push_back("effects: " + what + ": " + error);
+    };
+    for (const std::string& s : rules.slots) object("slot", s);
+    picture("empty slot", rules.emptySlot);
+    object("board", rules.board);
+    for (const StepRow& r : rules.steps) {
+        object("steps of " + r.object, r.object);
+        object("steps of " + r.object, r.over);
+        for (const std::string& p : r.pictures) picture("steps of " + r.object, p);
+    }
+    for (const GlanceRow& r : rules.glances) {
+        object("glance of " + r.operation, r.object);
+        picture("glance of " + r.operation, r.picture);
+    }
+    for (const TallyRow& r : rules.tallies) object("tally", r.panel);
+    picture("pip", rules.pip);
+    sound("nudge", rules.nudgeSound);
+    sound("rattle", rules.rattleSound);
+    return problems;
+}
+
 std::vector<std::string> OperationsOf(const GameObject& o) {
     std::vector<std::string> ops;
     if (!o.control) return ops;
@@ -142,9 +174,8 @@ void EffectWatch::After(World& world, bool soundPlayed) {
     if (boardMoved) WatchBoard(world, layout);
     WatchSteps(world, layout, boardMoved);
     if (taps_.empty()) return;
-    const uint64_t look = LookOf(layout);
     for (const TapSeen& tap : taps_)
-        if (tap.ranControl) WatchTap(world, tap, soundPlayed, look);
+        if (tap.ranControl) WatchTap(world, tap, soundPlayed, layout);
     taps_.clear();
 }
 
@@ -194,7 +225,7 @@ void EffectWatch::StartSteps(World& world, size_t row) {
     effects_.Start(e);
 }
 
-void EffectWatch::WatchTap(World& world, const TapSeen& tap, bool soundPlayed, uint64_t lookAfter) {
+void EffectWatch::WatchTap(World& world, const TapSeen& tap, bool soundPlayed, const std::vector<LayoutItem>& layout) {
     const std::vector<std::string> ops = OperationsOf(*tap.object);
     if (soundPlayed) {
         for (const TallyRow& row : rules_.tallies)
@@ -203,21 +234,20 @@ void EffectWatch::WatchTap(World& world, const TapSeen& tap, bool soundPlayed, u
                     effects_.Count(world.Find(row.panel), Picture(world, rules_.pip));
         return;
     }
-    if (world.Working() || lookAfter != tap.lookBefore) return;
-    Answer(world, tap);
+    if (world.Working() || LookOf(layout) != tap.lookBefore) return;
+    Answer(world, tap, layout);
 }
 
-void EffectWatch::Answer(World& world, const TapSeen& tap) {
+void EffectWatch::Answer(World& world, const TapSeen& tap, const std::vector<LayoutItem>& layout) {
     const double now = world.Now();
     const std::vector<std::string> ops = OperationsOf(*tap.object);
     auto refused = [&](const std::string& op) { return rules_.refused && rules_.refused(world, op); };
-    if (std::none_of(ops.begin(), ops.end(), refused)) {
-        effects_.Start(MakeEffect(EffectKind::Shake, tap.object, now, EffectTimes::kShake));
-        Play(world, rules_.nudgeSound);
-        return;
-    }
-    effects_.Start(MakeEffect(EffectKind::Rattle, tap.object, now, EffectTimes::kRattle));
-    Play(world, rules_.rattleSound);
+    const bool locked = std::any_of(ops.begin(), ops.end(), refused);
+    for (const GameObject* o : ShakenBy(layout, *tap.object, tap.rect))
+        effects_.Start(MakeEffect(locked ? EffectKind::Rattle : EffectKind::Shake, o, now,
+                                  locked ? EffectTimes::kRattle : EffectTimes::kShake));
+    Play(world, locked ? rules_.rattleSound : rules_.nudgeSound);
+    if (!locked) return;
     for (const GlanceRow& row : rules_.glances) {
         if (std::find(ops.begin(), ops.end(), row.operation) == ops.end() || !refused(row.operation)) continue;
         Effect e = MakeEffect(EffectKind::Glance, world.Find(row.object), now, EffectTimes::kGlance);
@@ -225,6 +255,20 @@ void EffectWatch::Answer(World& world, const TapSeen& tap) {
         e.pictures = {Picture(world, row.picture)};
         if (e.target) effects_.Start(e);
     }
+}
+
+std::vector<const GameObject*> ShakenBy(const std::vector<LayoutItem>& layout, const GameObject& tapped, Rect area) {
+    if (tapped.image && tapped.image->picture) return {&tapped};
+    // A control drawn by the pictures under it: those pictures shake, the ones beside it
+    // that lie in its rect; with none, the control (drawn as the picture it lies in).
+    std::vector<const GameObject*> shaken;
+    for (const LayoutItem& item : layout) {
+        const GameObject& o = *item.object;
+        if (&o == &tapped || o.Parent() != tapped.Parent() || !o.image || !o.image->picture || item.rect.Empty()) continue;
+        if (area.Contains({item.rect.cx, item.rect.cy})) shaken.push_back(&o);
+    }
+    if (shaken.empty()) shaken.push_back(&tapped);
+    return shaken;
 }
 
 PictureRef EffectWatch::Picture(World& world, const std::string& path) { return world.Pictures().Get(path); }

@@ -110,8 +110,8 @@ private:
     void WatchBoard(World& world, const std::vector<LayoutItem>& layout);
     void WatchSteps(World& world, const std::vector<LayoutItem>& layout, bool boardMoved);
     void StartSteps(World& world, size_t row);
-    void WatchTap(World& world, const TapSeen& tap, bool soundPlayed, uint64_t lookAfter);
-    void Answer(World& world, const TapSeen& tap);
+    void WatchTap(World& world, const TapSeen& tap, bool soundPlayed, const std::vector<LayoutItem>& layout);
+    void Answer(World& world, const TapSeen& tap, const std::vector<LayoutItem>& layout);
     PictureRef Picture(World& world, const std::string& path);
     void Play(World& world, const std::string& path);
 
@@ -130,9 +130,18 @@ private:
     double lastTapAt_ = -1;
 };
 
+/// What in `rules` `world` does not hold: an object no scene object is named, a picture or
+/// a sound that does not load. One line each, naming the rule; empty when all is there.
+std::vector<std::string> EffectRuleProblems(const EffectRules& rules, World& world);
+
 /// A cheap fingerprint of how the world looks: every shown object's place, picture,
 /// colour and text (a press's darkening left out).
 uint64_t LookOf(const std::vector<LayoutItem>& layout);
+
+/// What a tap on `tapped` (seen in `area`) that did nothing shakes: the control when it
+/// has a picture; else the pictures beside it whose centre lies in its area; else the
+/// control itself (the renderer shakes the part of the picture under it).
+std::vector<const GameObject*> ShakenBy(const std::vector<LayoutItem>& layout, const GameObject& tapped, Rect area);
 
 /// The "Type.Operation" names `o`'s tap control binds.
 std::vector<std::string> OperationsOf(const GameObject& o);

@@ -29,7 +29,7 @@ float SwingAt(const Swing& s, float p) { return s.amplitude * (1 - p) * std::sin
 float EaseOut(float p) { return 1 - (1 - p) * (1 - p) * (1 - p); }
 
 Decoration Pip(const Tally& t, Vec2 size, int index, int shown) {
-    float side = std::min(size.y * 0.12f, size.x / (Effects::kMostPips * 1.6f));
+    float side = std::min(size.y * 0.22f, size.x / (Effects::kMostPips * 1.6f));
     float x = (static_cast<float>(index) - static_cast<float>(shown - 1) / 2) * side * 1.5f;
     return {t.target, 100 + index, {x, -size.y / 2 + side, side, side}, t.pip, 1};
 }

@@ -2,6 +2,7 @@
 // reduced-motion setting starts none, and taps during them play exactly as without them.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +29,8 @@ const std::vector<EffectCase>& Cases() {
     static const std::vector<EffectCase> cases = {
         {"a press that opens nothing shakes it", [](WatchedGame& g) { View(g, "CANDLEPASS"); }, "CandleBox_Hasp", 0,
          EffectKind::Shake, "CandleBox_Hasp", 0.4f, "nudge"},
+        {"a control drawn by a picture under it shakes that picture", [](WatchedGame& g) { View(g, "TAWAPASS"); },
+         "Hotspot_TawapassBracket1", 0, EffectKind::Shake, "Coin_0", 0.4f, "nudge"},
         {"the candle box's right code with its candle unlit rattles",
          [](WatchedGame& g) {
              View(g, "CANDLEPASS");
@@ -54,6 +57,13 @@ const std::vector<EffectCase>& Cases() {
              g.Items().fire2_In = 1;
          },
          "CandleBox_Hasp", 0.25, EffectKind::Steps, "View_CANDLEPASSOPEN", 0.3f, "unlock"},
+        {"the Santa box opens in steps",
+         [](WatchedGame& g) {
+             View(g, "SANTAPASS");
+             g.Locks().buttonNo = 1;
+             g.Items().haveItem19 = 1;
+         },
+         "SANTAPASS_Lid", 0.25, EffectKind::Steps, "View_SANTAPASSOPEN", 0.3f, "unlock"},
         {"a picked-up item flies to its slot", [](WatchedGame& g) { View(g, "CANDLEPASSOPEN"); }, "Item18_Ari", 0,
          EffectKind::Fly, nullptr, 0.4f, nullptr},
         {"a turn crossfades the view", [](WatchedGame& g) { View(g, "CANDLEPASS"); }, "BackButton", 0,
@@ -66,6 +76,34 @@ const std::vector<EffectCase>& Cases() {
          "TOBIRA2_Keyhole", 0, EffectKind::Steps, "View_TOBIRA2", 4, nullptr},
     };
     return cases;
+}
+
+TEST(Feedback, EveryRuleNamesWhatTheHouseHolds) {
+    WatchedGame g;
+    EXPECT_EQ(EffectRuleProblems(g.watch.Rules(), g.game.world()), std::vector<std::string>{});
+    EffectRules broken = g.watch.Rules();
+    broken.steps[0].object = "View_NOWHERE";
+    broken.glances[0].picture = "pictures/effects/none.svg";
+    auto problems = EffectRuleProblems(broken, g.game.world());
+    ASSERT_EQ(problems.size(), 2u);
+    EXPECT_NE(problems[0].find("View_NOWHERE"), std::string::npos);
+    EXPECT_NE(problems[1].find("none.svg"), std::string::npos);
+    // Every glance and tally names an operation some control of the house binds.
+    auto bound = [&](const std::string& op) {
+        std::function<bool(const GameObject&)> walk = [&](const GameObject& o) {
+            auto ops = OperationsOf(o);
+            if (std::find(ops.begin(), ops.end(), op) != ops.end()) return true;
+            for (const auto& c : o.Children())
+                if (walk(*c)) return true;
+            return false;
+        };
+        for (const auto& r : g.game.world().Roots())
+            if (walk(*r)) return true;
+        return false;
+    };
+    for (const GlanceRow& r : g.watch.Rules().glances) EXPECT_TRUE(bound(r.operation)) << r.operation;
+    for (const TallyRow& r : g.watch.Rules().tallies)
+        for (const std::string& op : r.operations) EXPECT_TRUE(bound(op)) << op;
 }
 
 TEST(Feedback, EachEffectStartsOnItsEventAndEndsInItsTime) {
