@@ -29,6 +29,16 @@ const std::vector<EffectCase>& Cases() {
     static const std::vector<EffectCase> cases = {
         {"a press that opens nothing shakes it", [](WatchedGame& g) { View(g, "CANDLEPASS"); }, "CandleBox_Hasp", 0,
          EffectKind::Shake, "CandleBox_Hasp", 0.4f, "nudge"},
+        {"a wrong item on a spot shakes the spot",
+         [](WatchedGame& g) {
+             View(g, "CANDLEPASSOPEN");
+             g.Tap("Item18_Ari");  // the hand warmer, into slot 8
+             g.RunSeconds(2);
+             g.Tap("Item8_Icon");
+             g.RunSeconds(1);
+             View(g, "TAWAPASS");
+         },
+         "Spot_TawapassGlass", 0, EffectKind::Shake, "Spot_TawapassGlass", 0.4f, "nudge"},
         {"a control drawn by a picture under it shakes that picture", [](WatchedGame& g) { View(g, "TAWAPASS"); },
          "Hotspot_TawapassBracket1", 0, EffectKind::Shake, "Coin_0", 0.4f, "nudge"},
         {"the candle box's right code with its candle unlit rattles",
