@@ -20,6 +20,7 @@ std::vector<hl::StepRow> Steps() {
         {"View_SOTONIDANUEOPEN", "", kWholeView, {dir + "upper_chest_1.svg", dir + "upper_chest_2.svg"}, 0.24f, 0},
         {"View_SOTONIDANSITAOPEN", "", kWholeView, {dir + "lower_chest_1.svg", dir + "lower_chest_2.svg"}, 0.24f, 0},
         {"View_SANTAPASSOPEN", "", kWholeView, {dir + "santa_box_1.svg", dir + "santa_box_2.svg"}, 0.24f, 0},
+        {"View_PREZENTPASSOPEN", "", kWholeView, {dir + "present_box_1.svg", dir + "present_box_2.svg"}, 0.24f, 0},
         // The last door swings open as the ending's cover starts to fall, and stays open.
         {"ClearFadeOut", "View_TOBIRA2", kWholeView,
          {dir + "front_door_1.svg", dir + "front_door_2.svg", dir + "front_door_3.svg"}, 0.45f, 3.5f},

@@ -135,9 +135,12 @@ void EffectWatch::Bind(World& world) {
     stepObjects_ = std::move(objects);
 }
 
+bool EffectWatch::Enabled(const World& world) const { return !rules_.enabled || rules_.enabled(world); }
+
 void EffectWatch::Before(World& world) {
-    if (world_ != &world || tree_ != world.TreeVersion()) Bind(world);
     taps_.clear();
+    if (!Enabled(world)) return;
+    if (world_ != &world || tree_ != world.TreeVersion()) Bind(world);
     if (world.QueuedTaps().empty()) return;
     std::vector<LayoutItem> layout = world.Layout();
     const uint64_t look = LookOf(layout);
@@ -150,17 +153,16 @@ void EffectWatch::Before(World& world) {
 }
 
 void EffectWatch::After(World& world, bool soundPlayed) {
-    if (world_ != &world || tree_ != world.TreeVersion()) Bind(world);
-    const double now = world.Now();
-    effects_.Expire(now);
-    if (rules_.enabled && !rules_.enabled(world)) {
-        // Off: nothing is drawn, and what the world does now starts nothing later.
-        effects_.Clear();
-        world_ = nullptr;
-        Bind(world);
+    if (!Enabled(world)) {
+        // Off: nothing is drawn, and nothing seen now starts anything once it is on again
+        // (it then looks at the world afresh).
+        Forget();
         taps_.clear();
         return;
     }
+    if (world_ != &world || tree_ != world.TreeVersion()) Bind(world);
+    const double now = world.Now();
+    effects_.Expire(now);
     for (const TapSeen& tap : taps_) {
         if (!tap.ranControl) continue;
         lastTap_ = tap;

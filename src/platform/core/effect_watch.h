@@ -90,7 +90,7 @@ public:
     /// An effect runs: keep drawing frames (the world itself need not run for it).
     bool Running(const World& world) const { return effects_.Running(world.Now()); }
     const EffectRules& Rules() const { return rules_; }
-    /// Forgets the world and every effect (its world is going away).
+    /// Forgets the world and every effect (its world is going away, or effects went off).
     void Forget() {
         effects_.Clear();
         world_ = nullptr;
@@ -105,6 +105,7 @@ private:
         bool ranControl = false;
         uint64_t lookBefore = 0;
     };
+    bool Enabled(const World& world) const;
     void Bind(World& world);
     void WatchSlots(World& world);
     void WatchBoard(World& world, const std::vector<LayoutItem>& layout);

@@ -67,6 +67,12 @@ const std::vector<EffectCase>& Cases() {
              g.Items().fire2_In = 1;
          },
          "CandleBox_Hasp", 0.25, EffectKind::Steps, "View_CANDLEPASSOPEN", 0.3f, "unlock"},
+        {"the gold present opens in steps",
+         [](WatchedGame& g) {
+             View(g, "PREZENTPASSUP");
+             g.Locks().buttonNo = 1;
+         },
+         "PREZENTPASSUP_Hasp", 0.25, EffectKind::Steps, "View_PREZENTPASSOPEN", 0.3f, "unlock"},
         {"the Santa box opens in steps",
          [](WatchedGame& g) {
              View(g, "SANTAPASS");
