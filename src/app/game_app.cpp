@@ -87,7 +87,9 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     session_ = std::make_unique<Session>(services, game_, assetDir_, scene);
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
+        if (effects_) effects_->Forget();
     };
+    if (game_.effects) effects_ = std::make_unique<EffectWatch>(game_.effects());
     session_->onWorldMade = [this](World& world) {
         world.AddOverlay(ads_.get());
         world.forceReducedMotion = options_.reducedMotion;
@@ -132,9 +134,15 @@ void GameApp::Frame() {
 
 void GameApp::DrawFrame(bool run) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (run) session_->world().RunFrame();
-    if (run) lastRun_ = start;
-    drawer_->Draw(session_->world());
+    World& world = session_->world();
+    if (run) {
+        lastRun_ = start;
+        if (effects_) effects_->Before(world);
+        const uint64_t played = tee_->Count();
+        world.RunFrame();
+        if (effects_) effects_->After(world, tee_->Count() != played);
+    }
+    drawer_->Draw(world, effects_ ? &effects_->Drawn() : nullptr);
     if (screen_->Window()) drawer_->Present();
     stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
@@ -162,7 +170,8 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
         error = "a shot is written as a .png file";
         return false;
     }
-    drawer_->Draw(session_->world());  // a window's presented frame cannot be read back
+    // A window's presented frame cannot be read back.
+    drawer_->Draw(session_->world(), effects_ ? &effects_->Drawn() : nullptr);
     return drawer_->Shot(path, error);
 }
 
@@ -259,6 +268,8 @@ int GameApp::RunWindow() {
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
         NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave(), MotionIn());
+        // An effect is drawn on: frames run on (the world, settled, runs them idle).
+        if (effects_ && effects_->Running(session_->world())) step.runFrame = true;
         if (step.runFrame || redraw) {
             DrawFrame(step.runFrame);
             redraw = false;

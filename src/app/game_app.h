@@ -12,6 +12,7 @@
 #include "app/sound_tee.h"
 #include "platform/ads/simulated_ads.h"
 #include "platform/core/clock.h"
+#include "platform/core/effect_watch.h"
 #include "platform/core/log.h"
 #include "platform/sdl/frame_drawer.h"
 #include "platform/sdl/mixer_sound.h"
@@ -74,6 +75,7 @@ private:
     std::unique_ptr<sdl::Screen> screen_;
     std::unique_ptr<sdl::FrameDrawer> drawer_;
     std::unique_ptr<Session> session_;
+    std::unique_ptr<EffectWatch> effects_;  ///< the drawn answers to actions; none when the game has none
     sdl::TapTracker taps_;
     PlayStats stats_;
     Uint64 lastRun_ = 0;  ///< SDL's counter when the world last ran a frame

@@ -19,6 +19,7 @@ void GameApp::BrowserTurn() {
     lastTurn_ = now;
     World& world = session_->world();
     NextStep step = ChooseNextStep(world, store_->SecondsToSave(), MotionIn());
+    if (effects_ && effects_->Running(world)) step.runFrame = true;  // an effect is drawn on
     if (step.runFrame || redraw) {
         DrawFrame(step.runFrame);
         browserDrawn_ = true;

@@ -1,3 +1,4 @@
+#include "game/feedback/feedback_rules.h"
 #include "game/game_module.h"
 
 #include <filesystem>
@@ -82,6 +83,7 @@ const hl::play::GameModule& Hearthlight() {
         .addPlacements = AddGamePlacements,
         .fonts = GameFonts(),
         .reducedMotionSetting = std::string(progress::kReducedMotionSetting),
+        .effects = feedback::HouseEffects,
     };
     return game;
 }

@@ -58,15 +58,26 @@ const Opening kOpenings[] = {
     {"AButton_Pass_Open12", 1, nullptr, &MoveManager::t12open, {}, "RISUPASSOPEN", &MoveManager::Tana_Oto},
 };
 
-void Open(MoveManager& m, const Opening& o) {
-    auto& bp = *m.conect3->GetComponent<ButtonPassManager>();
+// Its code and first condition hold and it is still shut.
+bool Ready(const MoveManager& m, const Opening& o) {
+    const auto& bp = *m.conect3->GetComponent<ButtonPassManager>();
     const auto& im = *m.conect2->GetComponent<ItemManager>();
     // A state lock whose pieces still show its answer counts as solved, whatever the code.
-    if (o.code && bp.buttonNo != *o.code && !bp.StateLockShowsAnswer(o.flag)) return;
-    if (o.beforeFlag && !o.beforeFlag(m, im)) return;
-    if (m.*o.flag != 0) return;
+    if (o.code && bp.buttonNo != *o.code && !bp.StateLockShowsAnswer(o.flag)) return false;
+    if (o.beforeFlag && !o.beforeFlag(m, im)) return false;
+    return m.*o.flag == 0;
+}
+
+bool FurtherHold(const MoveManager& m, const Opening& o) {
+    const auto& im = *m.conect2->GetComponent<ItemManager>();
     for (Condition c : o.further)
-        if (c && !c(m, im)) return;
+        if (c && !c(m, im)) return false;
+    return true;
+}
+
+void Open(MoveManager& m, const Opening& o) {
+    auto& bp = *m.conect3->GetComponent<ButtonPassManager>();
+    if (!Ready(m, o) || !FurtherHold(m, o)) return;
     m.wallNo = o.view;
     m.Invoke("Display", kDisplayDelay);
     m.audio.PlayOneShot(m.unlock);
@@ -76,6 +87,12 @@ void Open(MoveManager& m, const Opening& o) {
 }
 
 }  // namespace
+
+bool OpeningWantsMore(const MoveManager& m, std::string_view operation) {
+    for (const Opening& o : kOpenings)
+        if (o.name == operation) return Ready(m, o) && !FurtherHold(m, o);
+    return false;
+}
 
 void DescribeOpenings(hl::TypeBuilder<MoveManager>& b) {
     for (const Opening& o : kOpenings) b.Op(o.name, [&o](MoveManager& m) { Open(m, o); });

@@ -5,6 +5,7 @@
 // registers its operations from its own folder (see the Describe* functions below).
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/core/component.h"
@@ -92,6 +93,9 @@ public:
 // Each area registers its operations of MoveManager (defined in that area's folder).
 void DescribeNavigation(hl::TypeBuilder<MoveManager>& b);   // game/navigation
 void DescribeOpenings(hl::TypeBuilder<MoveManager>& b);     // game/locks
+/// Whether the opening `operation` (a MoveManager operation) would stop at a further
+/// condition: its code is right and it is not open yet, but something else is missing.
+bool OpeningWantsMore(const MoveManager& m, std::string_view operation);  // game/locks
 void DescribeFrameStrips(hl::TypeBuilder<MoveManager>& b);  // game/transitions
 void DescribeSetPieces(hl::TypeBuilder<MoveManager>& b);    // game/transitions
 void DescribeMenu(hl::TypeBuilder<MoveManager>& b);         // game/menu

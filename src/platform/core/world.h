@@ -99,6 +99,8 @@ public:
     // Frames.
     /// A tap at a canvas point, handled at the start of the next frame.
     void QueueTap(Vec2 canvasPoint) { taps_.push_back(canvasPoint); }
+    /// The taps the next frame will handle, oldest first (for code that watches the world).
+    const std::vector<Vec2>& QueuedTaps() const { return taps_; }
     void RunFrame();
     /// Runs `fn` on the main thread at the start of the next frame (thread safe).
     void Post(std::function<void()> fn);

@@ -11,6 +11,7 @@
 #include <string>
 
 #include "platform/core/component.h"
+#include "platform/core/effect_watch.h"
 #include "platform/core/font_roles.h"
 #include "platform/scene/scene_loader.h"
 
@@ -37,6 +38,9 @@ struct GameModule {
     /// The store key of the player's reduced-motion setting (World::ReducedMotion); empty
     /// when the game has none.
     std::string reducedMotionSetting;
+    /// Its drawn answers to actions (platform/core/effect_watch.h), for the program that
+    /// draws it; may be empty (none).
+    std::function<EffectRules()> effects;
 };
 
 }  // namespace hl::play

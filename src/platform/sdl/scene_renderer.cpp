@@ -16,8 +16,10 @@ namespace {
 // than a tenth of it could be seen popping in.
 constexpr float kWaitBelowCover = 0.9f;
 
-// Which drawing of an object an op is.
-enum Part { kImage, kText, kOutline, kLabel = kOutline + 4, kLabelText };
+// Which drawing of an object an op is: its own, its hotspot outline and label, its old
+// self in a crossfade, a shifted copy of the picture under it (a shaken hotspot that has
+// none of its own), the pictures an effect lays over it.
+enum Part { kImage, kText, kOutline, kLabel = kOutline + 4, kLabelText, kGhost = 16, kEcho = 24, kDecoration = 32 };
 
 Uint8 Byte(float v) { return static_cast<Uint8>(std::lround(Clamp01(v) * 255)); }
 
@@ -53,6 +55,24 @@ SDL_Color ToColor(const Color& c, float alpha) { return {Byte(c.r), Byte(c.g), B
 
 uint64_t Mix(uint64_t h, uint64_t v) { return h ^ (v + 0x9e3779b97f4a7c15ull + (h << 6) + (h >> 2)); }
 
+bool Within(const GameObject* o, const GameObject* ancestor) {
+    for (; o; o = o->Parent())
+        if (o == ancestor) return true;
+    return false;
+}
+
+Rect Shifted(Rect r, Vec2 by) {
+    r.cx += by.x;
+    r.cy += by.y;
+    return r;
+}
+
+// The clip an object's children are drawn in.
+std::optional<Rect> ChildClip(const LayoutItem& item) {
+    if (!item.object->clipsChildren) return item.clip;
+    return item.clip ? item.clip->Intersect(item.rect) : item.rect;
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, TextCache& text)
@@ -61,9 +81,11 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, Tex
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
-void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots) {
+void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots,
+                         const Effects* effects) {
     std::vector<LayoutItem> items = world.Layout();
     pictures_.BeginFrame(frame);
+    effects_ = effects && !effects->Empty() ? effects : nullptr;
     Collect(world, items, view, frame, showHotspots);
     Resolve();
 
@@ -101,9 +123,12 @@ void SceneRenderer::Collect(const World& world, const std::vector<LayoutItem>& i
                             uint64_t frame, bool showHotspots) {
     ops_.clear();
     wanted_.clear();
-    const bool still = world.ReducedMotion();
-    for (const auto& item : items)
-        if (OnScreen(item)) AddItem(item, view, frame, world.Now(), still);
+    still_ = world.ReducedMotion();
+    if (effects_)
+        CollectWithEffects(items, *effects_, view, frame, world.Now());
+    else
+        for (const auto& item : items)
+            if (OnScreen(item)) AddItem(item, view, frame, world.Now());
     SDL_Rect screen = ClipRect(std::nullopt, view);
     for (const Overlay* overlay : world.Overlays()) {
         int index = 0;
@@ -118,42 +143,122 @@ void SceneRenderer::Collect(const World& world, const std::vector<LayoutItem>& i
     if (showHotspots) AddHotspots(world, items, view, frame);
 }
 
-void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now, bool still) {
+void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now,
+                            DrawVariant variant) {
     const GameObject& o = *item.object;
     SDL_Rect clip = ClipRect(item.clip, view);
     // A changed colour is a changed op, so a pressed control is redrawn, and again once released.
     const float shade = o.ShowsPressed(now) ? kPressedShade : 1;
     auto shaded = [shade](const Color& c, float alpha) { return Color{c.r * shade, c.g * shade, c.b * shade, alpha}; };
-    const Motion* motion = still ? nullptr : o.GetComponent<Motion>();
+    const Motion* motion = still_ ? nullptr : o.GetComponent<Motion>();
     const MotionPose pose = motion ? motion->PoseAt(now) : MotionPose{};
     const Rect rect = motion ? pose.Apply(item.rect, item.scale) : item.rect;
     const size_t first = ops_.size();
     if (o.image && !rect.Empty()) {
         const ImageElement& image = *o.image;
-        float opacity = DrawnOpacity(image) * pose.opacity;
+        float opacity = DrawnOpacity(image) * pose.opacity * variant.opacity;
         PixelRect p = view.ToPixels(rect);
         const PictureRef picture = pose.picture ? pose.picture : image.picture;
         if (!picture) {
-            AddFill(&o, kImage, p, shaded(image.color, opacity), clip);
+            AddFill(&o, variant.partBase + kImage, p, shaded(image.color, opacity), clip);
         } else if (opacity > 0) {
-            DrawOp op;
-            op.owner = &o;
-            op.part = kImage;
-            op.kind = DrawOp::Kind::Picture;
-            op.dst = {p.x, p.y, p.w, p.h};
-            op.clip = clip;
-            op.color = ToColor(shaded(image.color, opacity), opacity);
-            const PixelRect standing = view.ToPixels(item.rect);
-            Wanted w{picture, Px(standing.w), Px(standing.h), pose.scale == 1};
-            pictures_.Want(w.picture, w.width, w.height);
-            ops_.push_back(op);
-            wanted_.push_back(w);
+            // A breath scales one raster, made at the size the object stands at.
+            AddPicture(&o, variant.partBase + kImage, picture, p, shaded(image.color, opacity), opacity, clip,
+                       {view.ToPixels(item.rect), pose.scale == 1});
         }
     }
     if (o.text)
-        AddText(&o, kText, o.text->text, o.text->font, o.text->size * item.scale * pose.scale,
-                shaded(o.text->color, o.text->color.a * pose.opacity), o.text->align, rect, clip, view, frame);
+        AddText(&o, variant.partBase + kText, o.text->text, o.text->font, o.text->size * item.scale * pose.scale,
+                shaded(o.text->color, o.text->color.a * pose.opacity * variant.opacity), o.text->align, rect, clip,
+                view, frame);
     for (size_t i = first; i < ops_.size(); ++i) ops_[i].moves = motion != nullptr;
+}
+
+void SceneRenderer::AddPicture(const void* owner, int part, PictureRef picture, const PixelRect& p, const Color& tint,
+                               float opacity, const SDL_Rect& clip, std::optional<Raster> raster) {
+    DrawOp op;
+    op.owner = owner;
+    op.part = part;
+    op.kind = DrawOp::Kind::Picture;
+    op.dst = {p.x, p.y, p.w, p.h};
+    op.clip = clip;
+    op.color = ToColor(tint, opacity);
+    const PixelRect& size = raster ? raster->size : p;
+    Wanted w{picture, Px(size.w), Px(size.h), raster ? raster->atSize : true};
+    pictures_.Want(w.picture, w.width, w.height);
+    ops_.push_back(op);
+    wanted_.push_back(w);
+}
+
+void SceneRenderer::CollectWithEffects(const std::vector<LayoutItem>& items, const Effects& effects,
+                                       const CanvasView& view, uint64_t frame, double now) {
+    // The objects whose subtree is being walked that have something drawn after it.
+    std::vector<size_t> open;
+    for (size_t i = 0; i < items.size(); ++i) {
+        const GameObject& o = *items[i].object;
+        while (!open.empty() && !Within(&o, items[open.back()].object)) {
+            CloseSubtree(items, open.back(), i, effects, view, frame, now);
+            open.pop_back();
+        }
+        if (effects.Decorates(o) || effects.CrossfadeOf(o, now)) open.push_back(i);
+        if (!OnScreen(items[i])) continue;
+        Look look = effects.LookOf(o, now);
+        if (!look.Moves()) {
+            AddItem(items[i], view, frame, now);
+            continue;
+        }
+        LayoutItem moved = items[i];
+        moved.rect = look.Place(moved.rect);
+        AddItem(moved, view, frame, now);
+        if (!o.image || !o.image->picture) AddEcho(items, i, look, view);
+    }
+    while (!open.empty()) {
+        CloseSubtree(items, open.back(), items.size(), effects, view, frame, now);
+        open.pop_back();
+    }
+}
+
+void SceneRenderer::CloseSubtree(const std::vector<LayoutItem>& items, size_t first, size_t end,
+                                 const Effects& effects, const CanvasView& view, uint64_t frame, double now) {
+    const LayoutItem& top = items[first];
+    if (const Effect* fade = effects.CrossfadeOf(*top.object, now)) {
+        // The view it left, where it was, over the one it came to, fading out: the masks
+        // above it stay, those within it move with it.
+        std::vector<std::pair<const GameObject*, std::optional<Rect>>> masks;  // ancestors' clips for children
+        for (size_t j = first; j < end; ++j) {
+            LayoutItem old = items[j];
+            while (!masks.empty() && masks.back().first != old.object->Parent()) masks.pop_back();
+            old.rect = Shifted(old.rect, fade->shift);
+            old.clip = masks.empty() ? top.clip : masks.back().second;
+            masks.emplace_back(old.object, ChildClip(old));
+            if (OnScreen(old)) AddItem(old, view, frame, now, {FadingOpacity(*fade, now), kGhost});
+        }
+    }
+    const Vec2 size{top.rect.w / top.scale, top.rect.h / top.scale};
+    const Vec2 offset = effects.LookOf(*top.object, now).offset;
+    const SDL_Rect clip = ClipRect(ChildClip(top), view);
+    for (const Decoration& d : effects.DecorationsOf(*top.object, size, now)) {
+        Rect r{top.rect.cx + offset.x + d.area.cx * top.scale, top.rect.cy + offset.y + d.area.cy * top.scale,
+               d.area.w * top.scale, d.area.h * top.scale};
+        if (d.picture && d.opacity > 0)
+            AddPicture(top.object, kDecoration + d.part, d.picture, view.ToPixels(r), {1, 1, 1, d.opacity}, d.opacity, clip);
+    }
+}
+
+void SceneRenderer::AddEcho(const std::vector<LayoutItem>& items, size_t index, const Look& look,
+                            const CanvasView& view) {
+    // A control with no picture of its own is drawn in the picture under it: shake that
+    // part of the picture, within the control's rect.
+    const LayoutItem& item = items[index];
+    for (size_t j = index; j-- > 0;) {
+        const GameObject& under = *items[j].object;
+        if (!Within(item.object, &under) || !under.image || !under.image->picture) continue;
+        Rect clip = item.Visible();
+        if (clip.Empty()) return;
+        AddPicture(item.object, kEcho, under.image->picture, view.ToPixels(look.Place(items[j].rect)),
+                   under.image->color, DrawnOpacity(*under.image), ClipRect(clip, view));
+        return;
+    }
 }
 
 void SceneRenderer::AddFill(const void* owner, int part, const PixelRect& r, const Color& c, const SDL_Rect& clip) {

@@ -11,8 +11,10 @@
 #include <SDL.h>
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
+#include "platform/core/effects.h"
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/draw_ops.h"
@@ -29,11 +31,21 @@ struct RedrawStats {
     int unready = 0;           ///< pictures the last frame left out while they are rasterised
 };
 
+/// How an item is drawn besides where the layout put it: faded (a crossfade's old view),
+/// as another of its object's drawings.
+struct DrawVariant {
+    float opacity = 1;  ///< times its own opacity
+    int partBase = 0;   ///< added to the op's part, so it is not mistaken for the object's own drawing
+};
+
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, TextCache& text);
 
-    void Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots);
+    /// Draws `world`, with `effects` (effects.h) changing how the objects they name are
+    /// drawn; without them (or with none running) exactly as the world stands.
+    void Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots,
+              const Effects* effects = nullptr);
     /// Forgets what the target holds (it was lost or replaced): the next frame is drawn whole.
     void Invalidate() { whole_ = true; }
     const RedrawStats& Stats() const { return stats_; }
@@ -52,8 +64,21 @@ private:
     void Collect(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view, uint64_t frame,
                  bool showHotspots);
     /// `now` is the world's time: a control pressed then is drawn darker (TapControl::pressedUntil),
-    /// and an object with a Motion is drawn in its pose then, unless `still`.
-    void AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now, bool still);
+    /// and an object with a Motion is drawn in its pose then, unless motion is reduced.
+    void AddItem(const LayoutItem& item, const CanvasView& view, uint64_t frame, double now, DrawVariant variant = {});
+    /// The raster a picture is made at, where it is not the size it is drawn at.
+    struct Raster {
+        PixelRect size;
+        bool atSize = true;  ///< false: the draw scales it (Wanted::atSize)
+    };
+    void AddPicture(const void* owner, int part, PictureRef picture, const PixelRect& p, const Color& tint,
+                    float opacity, const SDL_Rect& clip, std::optional<Raster> raster = std::nullopt);
+    /// The items with effects on them: moved, decorated, crossfaded.
+    void CollectWithEffects(const std::vector<LayoutItem>& items, const Effects& effects, const CanvasView& view,
+                            uint64_t frame, double now);
+    void CloseSubtree(const std::vector<LayoutItem>& items, size_t first, size_t end, const Effects& effects,
+                      const CanvasView& view, uint64_t frame, double now);
+    void AddEcho(const std::vector<LayoutItem>& items, size_t index, const Look& look, const CanvasView& view);
     void AddText(const void* owner, int part, const std::string& text, const std::string& role, float canvasSize,
                  const Color& color, const std::string& align, const Rect& rect, const SDL_Rect& clip,
                  const CanvasView& view, uint64_t frame);
@@ -69,11 +94,13 @@ private:
     TextCache& text_;
     bool keepsPixels_ = false;  ///< the target still holds the last frame when the next begins
     bool whole_ = true;
+    bool still_ = false;  // motion reduced for the frame being collected (World::ReducedMotion)
     bool moving_ = false;
     int width_ = 0, height_ = 0;
     std::vector<DrawOp> ops_, drawn_;
     std::vector<Wanted> wanted_;  ///< beside ops_
     RedrawStats stats_;
+    const Effects* effects_ = nullptr;  ///< this frame's, when any
 };
 
 }  // namespace hl::sdl
