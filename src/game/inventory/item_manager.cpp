@@ -15,7 +15,7 @@ using namespace inventory;
 // The sizes the logic indexes; a scene that sets one of these arrays must give as many.
 ItemManager::ItemManager()
     : Panel1_In(3), Panel2_In(3), Coin_In(3), Set_In(6), Item_Kesi(10), about_Item(kCloseUpPictures), Panel1_Go(3),
-      Panel1Hiki_Go(3), Panel2_Go(3), Panel2Hiki_Go(3), Kori_Go(3), Coin_Go(3), Coin_Sp1(4), Coin_Sp2(4), Coin_Sp3(4),
+      Panel1Hiki_Go(3), Panel2_Go(3), Panel2Hiki_Go(3), Kori_Go(3), Coin_Go(3), Coin_Sp1(4), Coin_Sp2(4), Coin_Sp3(4), CoinHiki_Go(3),
       Set_Go(6), Orb_Go(3) {
     for (int s = 1; s <= kSlotCount; ++s) (this->*kIconPictures[s - 1]).resize(static_cast<size_t>(IconsNeeded(s)));
 }

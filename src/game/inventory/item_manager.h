@@ -181,11 +181,15 @@ public:
     std::vector<hl::ObjectRef> Panel2_Go, Panel2Hiki_Go;  ///< 3 each: reserved
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
+    /// Wide views' looks of an opened container, shown while its flag (MoveManager's
+    /// t2open, t5open) is 1: the bell drawer pulled out, the tower box's front swung open.
+    hl::ObjectRef T2openHiki_Go, T5openHiki_Go;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.
     std::vector<hl::ObjectRef> Coin_Go;  ///< 3 coin places (image elements)
     std::vector<hl::PictureRef> Coin_Sp1, Coin_Sp2, Coin_Sp3;  ///< 4 each: coin place 1, 2, 3 by content
+    std::vector<hl::ObjectRef> CoinHiki_Go;  ///< 3: the coin places as a wider view sees them, the same pictures
     std::vector<hl::ObjectRef> Set_Go;   ///< 6: shown while the set place is not empty
     std::vector<hl::ObjectRef> Orb_Go;   ///< 3 steps of the orb's move; shown by the sequence, never hidden
     hl::ObjectRef OrbItem1, OrbItem1Hiki;  ///< item 11 at the orb

@@ -49,6 +49,7 @@ objects:
         Coin_Sp1: "pics/coin1_{0..3}.svg"
         Coin_Sp2: "pics/coin2_{0..3}.svg"
         Coin_Sp3: "pics/coin3_{0..3}.svg"
+        CoinHiki_Go: [CoinHiki1, CoinHiki2, CoinHiki3]
 )" + objects + kesi + R"(
   - {name: About_Item, position: [0, 300], image: pics/about_0.svg}
   - {name: NameLabel, position: [0, 120], size: [200, 30], text: {text: ""}}
@@ -56,6 +57,9 @@ objects:
   - {name: Coin1, position: [-200, 500], image: pics/coin1_0.svg}
   - {name: Coin2, position: [0, 500], image: pics/coin2_0.svg}
   - {name: Coin3, position: [200, 500], image: pics/coin3_0.svg}
+  - {name: CoinHiki1, position: [2000, 2000], image: pics/coin1_0.svg}
+  - {name: CoinHiki2, position: [2000, 2000], image: pics/coin2_0.svg}
+  - {name: CoinHiki3, position: [2000, 2000], image: pics/coin3_0.svg}
 )"));
     }
 
