@@ -58,7 +58,9 @@ const StateRow kStates[] = {
     {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>}, {F<&I::fire2_In>}},
     {{&Entry<&I::Kori_Go, 0>, &Entry<&I::Kori_Go, 1>}, {F<&I::Kori_in>}},
     {{&Entry<&I::Kori_Go, 2>}, {F<&I::Kori_in>, F<&I::tama14_In>}},
+    {{O<&I::T1openHiki_Go>, O<&I::T1openHiki_Go2>}, {&Opened<&MoveManager::t1open>}},
     {{O<&I::T2openHiki_Go>}, {&Opened<&MoveManager::t2open>}},
+    {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
     {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
 };
 // clang-format on
@@ -93,7 +95,9 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"Tama13Hiki_Go", &I::Tama13Hiki_Go}, {"Tama14_Go", &I::Tama14_Go}, {"Tama14Hiki_Go", &I::Tama14Hiki_Go},
           {"Tama15_Go", &I::Tama15_Go}, {"Tama15Hiki_Go", &I::Tama15Hiki_Go}, {"Nezi_Go", &I::Nezi_Go},
           {"NeziHiki_Go", &I::NeziHiki_Go}, {"Nezi2_Go", &I::Nezi2_Go}, {"Nezi2Hiki_Go", &I::Nezi2Hiki_Go},
-          {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go}, {"T2openHiki_Go", &I::T2openHiki_Go},
+          {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go}, {"T1openHiki_Go", &I::T1openHiki_Go},
+          {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
+          {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
           {"T5openHiki_Go", &I::T5openHiki_Go}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
