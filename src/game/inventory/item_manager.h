@@ -182,10 +182,11 @@ public:
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
     /// Wide views' looks of an opened container, shown while its flag (MoveManager's
-    /// t1open, t2open, t4open, t5open) is 1: the present box and the number box with their
-    /// lids up (from the shelf and from the rear wall: _Go2), the bell drawer pulled out,
-    /// the tower box's front swung open.
-    hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go;
+    /// t1open, t2open, t4open, t5open, t9open) is 1: the present box and the number box
+    /// with their lids up (from the shelf and from the rear wall: _Go2), the bell drawer
+    /// pulled out, the tower box's front swung open, the santa box open on the roof table.
+    hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go,
+        T9openHiki_Go;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.

@@ -62,6 +62,7 @@ const StateRow kStates[] = {
     {{O<&I::T2openHiki_Go>}, {&Opened<&MoveManager::t2open>}},
     {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
     {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
+    {{O<&I::T9openHiki_Go>}, {&Opened<&MoveManager::t9open>}},
 };
 // clang-format on
 
@@ -98,7 +99,7 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go}, {"T1openHiki_Go", &I::T1openHiki_Go},
           {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
           {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
-          {"T5openHiki_Go", &I::T5openHiki_Go}})
+          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
                                {"Panel2_Go", &I::Panel2_Go}, {"Panel2Hiki_Go", &I::Panel2Hiki_Go},

@@ -52,7 +52,8 @@ const RestoreCase kRestoreCases[] = {
     {"a reserved entry", {{"KEY_PANEL2B", 1}}, {"Panel2_Go[1]", "Panel2Hiki_Go[1]"}, {"Panel2_Go[0]", "Panel2_Go[2]"}},
     {"present box open", {{"KEY_T1OPEN", 1}}, {"T1openHiki_Go", "T1openHiki_Go2"}, {"T4openHiki_Go", "T4openHiki_Go2"}},
     {"bell drawer open", {{"KEY_T2OPEN", 1}}, {"T2openHiki_Go"}, {"T5openHiki_Go"}},
-    {"tower box open", {{"KEY_T5OPEN", 1}}, {"T5openHiki_Go"}, {"T2openHiki_Go"}},
+    {"tower box open", {{"KEY_T5OPEN", 1}}, {"T5openHiki_Go"}, {"T2openHiki_Go", "T9openHiki_Go"}},
+    {"santa box open", {{"KEY_T9OPEN", 1}}, {"T9openHiki_Go"}, {"T5openHiki_Go"}},
 };
 
 class RoomRestore : public InventoryTest, public ::testing::WithParamInterface<RestoreCase> {};
