@@ -46,12 +46,27 @@ done
 /usr/bin/montage "${tiles[@]}" -tile 6x -geometry 350x300+6+6 -background '#0b1426' -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \
   -fill '#fff4c7' -pointsize 18 "$out/views.png"
 
+# The text layers that preview a composed picture's lines (PIC.yaml beside PIC.svg, one
+# line each, centred in its box) laid at X,Y; the game draws them with its own fonts.
+composed_lines() {
+  local yaml=$1 at_x=$2 at_y=$3
+  [ -f "$yaml" ] || return 0
+  sed -n 's/^ *- {text: "\(.*\)", font: [a-z]*, size: \([0-9]*\), color: "\(#[0-9a-fA-F]*\)", x: \([0-9]*\), y: \([0-9]*\), width: \([0-9]*\).*/\1|\2|\3|\4|\5|\6/p' "$yaml" |
+    while IFS='|' read -r words size colour x y width; do
+      echo "text:$(( at_x + x + width / 2 )),$(( at_y + y + size * 6 / 10 )),$size,$colour,${words//\\\"/\"}"
+    done
+}
+festive=$(fc-list : file 2>/dev/null | grep -i -m1 lobster | cut -d: -f1 || true)
+
 # Close-ups: each picture on the close-up panel, centred at (350, 290) as the game lays it.
 tiles=()
 for pic in "$assets"/pictures/items/closeup_*.svg; do
   n=$(basename "$pic" .svg); n=${n#closeup_}
-  "$build/tools/svgrender/svgrender" "$out/closeups/$n.png" "$assets/pictures/frame/closeup_panel.svg" \
-    "$pic@$(( 350 - $(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 )),$(( 290 - $(sed -n 's/.*<svg[^>]* height="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 ))"
+  x=$(( 350 - $(sed -n 's/.*<svg[^>]* width="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 ))
+  y=$(( 290 - $(sed -n 's/.*<svg[^>]* height="\([0-9]*\)".*/\1/p' "$pic" | head -1) / 2 ))
+  mapfile -t words < <(composed_lines "${pic%.svg}.yaml" "$x" "$y")
+  "$build/tools/svgrender/svgrender" ${festive:+--font "$festive"} "$out/closeups/$n.png" \
+    "$assets/pictures/frame/closeup_panel.svg" "$pic@$x,$y" "${words[@]}"
   tiles+=(-label "$n" "$out/closeups/$n.png")
 done
 /usr/bin/montage "${tiles[@]}" -tile 8x -geometry 280x240+6+6 -background '#0b1426' -font /usr/share/fonts/truetype/dejavu/DejaVuSans.ttf \

@@ -38,7 +38,7 @@ inline constexpr int kItemCount = 30;
 /// The inventory's slots; slot s holds the three stages s, s + 10 and s + 20 (SlotOf).
 inline constexpr int kSlotCount = 10;
 /// The close-up pictures (`about_Item`): the items' and the later looks of some.
-inline constexpr int kCloseUpPictures = 41;
+inline constexpr int kCloseUpPictures = 42;
 
 inline constexpr int32_t I::* kHaveItem[] = {
     &I::haveItem1,  &I::haveItem2,  &I::haveItem3,  &I::haveItem4,  &I::haveItem5,  &I::haveItem6,
@@ -67,6 +67,23 @@ inline int LatestStage(I& im, int slot) {
 
 /// The item close-up picture k shows once a tap in the close-up brought it up (item_names.cpp).
 int ItemOfCloseUpPicture(int picture);
+
+/// One look of a slot's item: its close-up picture (an index of `about_Item`) and its slot
+/// icon (an index of the slot's picture array), shown while every named flag is 1 (no
+/// flags: always).
+struct Look {
+    int picture;
+    int icon;
+    std::vector<int32_t I::*> when;
+};
+/// The looks of a slot's stage (1 to 10, 1 to 3), in order: the first that holds is shown
+/// (item_looks.cpp).
+const std::vector<Look>& LooksOf(int slot, int stage);
+/// The look slot `slot` shows now: of its latest stage, the first that holds; nullptr
+/// while the slot is empty (item_looks.cpp).
+const Look* CurrentLook(I& im, int slot);
+/// The entries slot `slot`'s picture array needs: one past the highest icon a look names.
+int IconsNeeded(int slot);
 /// Whether a tap on the close-up showing `picture`, or on the pictures its taps lead to,
 /// can still change anything but the picture (a change row names it that has not done
 /// its work yet); otherwise the picture there only looks (item_close_up.cpp).

@@ -11,32 +11,6 @@
 namespace inventory {
 namespace {
 
-/// A close-up picture shown while every named flag is 1 (no flags: always).
-struct Look {
-    int picture;
-    std::vector<int32_t I::*> when;
-};
-
-/// Per slot, per stage (first, second, third): the looks in order; the first that holds wins.
-using SlotLooks = std::array<std::vector<Look>, 3>;
-
-const SlotLooks kCloseUps[] = {
-    {{{{39, {&I::tama_In}}, {1, {}}}, {{11, {}}}, {{21, {}}}}},
-    {{{{2, {}}}, {{30, {&I::tama12_In}}, {12, {}}}, {{22, {}}}}},
-    {{{{3, {}}}, {{35, {&I::tama6_In}}, {13, {}}}, {{23, {}}}}},
-    {{{{38, {&I::tama3_In}}, {4, {}}}, {{33, {&I::fire_In}}, {14, {}}}, {{24, {}}}}},
-    // The bottle: opened, then poured out, then filled with water.
-    {{{{31, {&I::tama5_In, &I::wine_In, &I::water_In}}, {32, {&I::tama5_In, &I::wine_In}}, {37, {&I::tama5_In}}, {5, {}}},
-      {{15, {}}},
-      {{25, {}}}}},
-    {{{{6, {}}}, {{16, {}}}, {{26, {}}}}},
-    {{{{7, {}}}, {{17, {}}}, {{27, {}}}}},
-    {{{{8, {}}}, {{18, {}}}, {{40, {&I::haveItem29}}, {28, {}}}}},
-    {{{{9, {}}}, {{19, {}}}, {{29, {}}}}},
-    {{{{10, {}}}, {{20, {}}}, {{30, {}}}}},
-};
-static_assert(std::size(kCloseUps) == kSlotCount);
-
 /// A tap on the close-up picture `shown` with slot `slot` selected (0: whatever is selected).
 struct ChangeRow {
     int shown;
@@ -57,8 +31,8 @@ const ChangeRow kChanges[] = {
     {7, 0, false, nullptr, 0, nullptr, 36, nullptr, 0},                // the cork turned over
     {35, 0, false, nullptr, 0, nullptr, 34, nullptr, 0},
     {34, 0, false, nullptr, 14, nullptr, 14, nullptr, 0},
-    {12, 1, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
-    {21, 2, false, &I::tama12_In, 0, nullptr, 30, nullptr, 0},
+    {12, 1, false, &I::tama12_In, 0, nullptr, 41, nullptr, 0},
+    {21, 2, false, &I::tama12_In, 0, nullptr, 41, nullptr, 0},
     {28, 0, false, nullptr, 29, nullptr, 29, nullptr, 0},
 };
 
@@ -108,26 +82,16 @@ bool CloseUpPictureActs(I& im, hl::PictureRef picture) {
 using namespace inventory;
 
 int ItemManager::CloseUpPicture(int slot) {
-    if (slot < 1 || slot > kSlotCount) return -1;
-    int stage = LatestStage(*this, slot);
-    if (stage == 0) return -1;
-    for (const Look& look : kCloseUps[slot - 1][stage - 1]) {
-        bool holds = true;
-        for (auto flag : look.when) holds = holds && this->*flag == 1;
-        if (holds) return look.picture;
-    }
-    return -1;
+    const Look* look = CurrentLook(*this, slot);
+    return look ? look->picture : -1;
 }
 
 void ItemManager::Push_About_Item() {
     Item_Panel->SetLocalPosition({0, 40, 0});
     About_Item_Modori->SetActive(true);
-    const int slot = SelectedSlot();
-    int picture = CloseUpPicture(slot);
+    int picture = CloseUpPicture(SelectedSlot());
     if (picture >= 0) ShowPicture(About_Item, about_Item[picture]);
-    // The slot's latest item by its stage: the picture alone cannot tell (30 is two items).
-    int stage = slot >= 1 && slot <= kSlotCount ? LatestStage(*this, slot) : 0;
-    ShowCloseUpName(picture >= 0 && stage > 0 ? slot + 10 * (stage - 1) : 0);
+    ShowCloseUpName(picture);
 }
 
 void ItemManager::Push_About_Item_Change() {
@@ -139,7 +103,9 @@ void ItemManager::Push_About_Item_Change() {
     if (row.flag) this->*row.flag = 1;
     if (row.pickUp) PickUp(row.pickUp);
     ShowPicture(About_Item, about_Item[row.next]);
-    ShowCloseUpName(row.pickUp ? row.pickUp : ItemOfCloseUpPicture(row.next));
+    ShowCloseUpName(row.next);
+    // A combination gives the item a new look and name: say it over its slot, as a pickup does.
+    if (row.flag && !row.later) ShowPickupTag(row.next);
     if (row.sound) audio.PlayOneShot(this->*row.sound);
     if (row.later) {
         Invoke(row.later, row.delay);

@@ -14,10 +14,11 @@ using namespace inventory;
 
 // The sizes the logic indexes; a scene that sets one of these arrays must give as many.
 ItemManager::ItemManager()
-    : Panel1_In(3), Panel2_In(3), Coin_In(3), Set_In(6), item1(5), item2(5), item3(5), item4(5), item5(5), item6(5),
-      item7(5), item8(5), item9(5), item10(5), Item_Kesi(10), about_Item(41), Panel1_Go(3), Panel1Hiki_Go(3),
-      Panel2_Go(3), Panel2Hiki_Go(3), Kori_Go(3), Coin_Go(3), Coin_Sp1(4), Coin_Sp2(4), Coin_Sp3(4), Set_Go(6),
-      Orb_Go(3) {}
+    : Panel1_In(3), Panel2_In(3), Coin_In(3), Set_In(6), Item_Kesi(10), about_Item(kCloseUpPictures), Panel1_Go(3),
+      Panel1Hiki_Go(3), Panel2_Go(3), Panel2Hiki_Go(3), Kori_Go(3), Coin_Go(3), Coin_Sp1(4), Coin_Sp2(4), Coin_Sp3(4), CoinHiki_Go(3),
+      Set_Go(6), Orb_Go(3) {
+    for (int s = 1; s <= kSlotCount; ++s) (this->*kIconPictures[s - 1]).resize(static_cast<size_t>(IconsNeeded(s)));
+}
 
 void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
     for (int n = 1; n <= kItemCount; ++n) b.Field("haveItem" + std::to_string(n), kHaveItem[n - 1]);
@@ -50,6 +51,7 @@ void ItemManager::Describe(hl::TypeBuilder<ItemManager>& b) {
           {"wine_Oto", &I::wine_Oto}, {"Ki_Oto", &I::Ki_Oto}, {"Tetu_Oto", &I::Tetu_Oto}, {"fire_Oto", &I::fire_Oto}})
         b.Field(name, field).Required();
     b.Field("itemNames", &I::itemNames);
+    b.Field("lookNames", &I::lookNames);
     b.Field("About_Item_Name", &I::About_Item_Name);
     b.Field("PickupName_Go", &I::PickupName_Go);
     b.Field("pickupTagShows", &I::pickupTagShows);
@@ -102,7 +104,7 @@ void ItemManager::OpenCloseUp(int k) {
     Item_Panel->SetLocalPosition({0, 40, 0});
     About_Item_Modori->SetActive(true);
     ShowPicture(About_Item, about_Item[k]);
-    ShowCloseUpName(ItemOfCloseUpPicture(k));
+    ShowCloseUpName(k);
 }
 
 MoveManager& ItemManager::Mover() const { return *conect->GetComponent<MoveManager>(); }

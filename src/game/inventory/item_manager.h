@@ -69,10 +69,14 @@ public:
     int CloseUpPicture(int slot);
     /// Item n's name from `itemNames` (n 1 to 30); empty when the scene gives none.
     std::string_view NameOf(int item) const;
-    /// Writes item n's name (0: none) on the close-up's label.
-    void ShowCloseUpName(int item);
-    /// Shows item n's name over its slot for a moment.
-    void ShowPickupTag(int item);
+    /// The name of what close-up picture k shows: item k's for 1 to 30, a later look's
+    /// from `lookNames` for 31 to 41; empty otherwise.
+    std::string_view NameOfPicture(int k) const;
+    /// Writes the name of close-up picture k (-1: none) on the close-up's label.
+    void ShowCloseUpName(int k);
+    /// Shows the name of close-up picture k over the slot of the item it shows, for a
+    /// moment: a pickup (k is the item), or an item that took on a new look.
+    void ShowPickupTag(int k);
     /// Ends one pickup tag's moment (a delayed call of ShowPickupTag); the tag goes with the last.
     void HidePickupTag();
 
@@ -131,12 +135,14 @@ public:
     // Close-up.
     hl::ObjectRef Item_Panel;                ///< the close-up panel: (0, 40) open, (-500, 0) closed
     hl::ObjectRef About_Item;                ///< the close-up picture holder (image element)
-    std::vector<hl::PictureRef> about_Item;  ///< 41 close-up pictures, indices 0 to 40
+    std::vector<hl::PictureRef> about_Item;  ///< 42 close-up pictures, indices 0 to 41
     hl::ObjectRef About_Item_Modori;         ///< the close-up's return control, shown while open
 
     // Names.
     /// The 30 items' names, one line each in item order; empty: no names shown.
     std::string itemNames;
+    /// The names of the later looks, close-up pictures 31 to 41, one line each in order.
+    std::string lookNames;
     hl::ObjectRef About_Item_Name;  ///< the close-up's label (a text element): the name of the item shown
     hl::ObjectRef PickupName_Go;    ///< a tag (text element) over the slot of an item just picked up; hidden at rest
     int32_t pickupTagShows = 0;     ///< pickup tags whose moment is not over; 0 at rest
@@ -182,11 +188,18 @@ public:
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
     /// The same three seen from the veranda's left end: lantern door, lit candle, its spots.
     hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2;
+    /// Wide views' looks of an opened container, shown while its flag (MoveManager's
+    /// t1open, t2open, t4open, t5open, t9open) is 1: the present box and the number box
+    /// with their lids up (from the shelf and from the rear wall: _Go2), the bell drawer
+    /// pulled out, the tower box's front swung open, the santa box open on the roof table.
+    hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go,
+        T9openHiki_Go;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.
     std::vector<hl::ObjectRef> Coin_Go;  ///< 3 coin places (image elements)
     std::vector<hl::PictureRef> Coin_Sp1, Coin_Sp2, Coin_Sp3;  ///< 4 each: coin place 1, 2, 3 by content
+    std::vector<hl::ObjectRef> CoinHiki_Go;  ///< 3: the coin places as a wider view sees them, the same pictures
     std::vector<hl::ObjectRef> Set_Go;   ///< 6: shown while the set place is not empty
     std::vector<hl::ObjectRef> Orb_Go;   ///< 3 steps of the orb's move; shown by the sequence, never hidden
     hl::ObjectRef OrbItem1, OrbItem1Hiki;  ///< item 11 at the orb
@@ -194,5 +207,6 @@ public:
     hl::ObjectRef OrbSurinuke_Go;          ///< shown while item 11 is taken through the orb
 
 private:
-    std::vector<std::string> names_;  ///< itemNames split into lines
+    std::vector<std::string> names_;      ///< itemNames split into lines
+    std::vector<std::string> lookNames_;  ///< lookNames split into lines
 };

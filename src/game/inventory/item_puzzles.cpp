@@ -26,7 +26,9 @@ void RefreshPuzzlePlaces(I& im) {
     for (int k = 0; k < 6; ++k) Show(im.Set_Go[k], im.Set_In[k] != 0);
     for (int k = 0; k < kCoinPlaces; ++k) {
         int32_t content = im.Coin_In[k];
-        if (content >= 0 && content <= 3) ShowPicture(im.Coin_Go[k], (im.*kCoinPictures[k])[content]);
+        if (content < 0 || content > 3) continue;
+        ShowPicture(im.Coin_Go[k], (im.*kCoinPictures[k])[content]);
+        ShowPicture(im.CoinHiki_Go[k], (im.*kCoinPictures[k])[content]);
     }
     bool orb = im.Orb_In == 1;
     Show(im.OrbItem1, orb && im.haveItem11 == 0);
@@ -37,6 +39,7 @@ void RefreshPuzzlePlaces(I& im) {
 
 void DescribePuzzles(hl::TypeBuilder<I>& b) {
     b.Field("Coin_Go", &I::Coin_Go).AtLeast(kCoinPlaces);
+    b.Field("CoinHiki_Go", &I::CoinHiki_Go).AtLeast(kCoinPlaces);
     for (int k = 0; k < kCoinPlaces; ++k) b.Field("Coin_Sp" + std::to_string(k + 1), kCoinPictures[k]).AtLeast(4);
     b.Field("Set_Go", &I::Set_Go).AtLeast(6);
     b.Field("Orb_Go", &I::Orb_Go).AtLeast(3);

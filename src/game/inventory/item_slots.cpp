@@ -20,42 +20,40 @@ bool AnySetPlaceHolds(const I& im, int32_t content) {
 
 struct SlotRow {
     std::array<UsedUp, 3> used;  ///< U1, U2, U3 (the first, second, third stage); nullptr: never
-    int variantStage;            ///< the stage whose icon turns to picture 4 while `variantFlag` is 1; 0 none
-    int32_t I::*variantFlag;
 };
 
 // clang-format off
 const SlotRow kSlots[] = {
     {{[](I& m, const MoveManager&) { return m.key_In == 1; },
       [](I& m, const MoveManager&) { return m.key2_In == 1; },
-      [](I& m, const MoveManager&) { return m.tama12_In == 1; }}, 1, &I::tama_In},
+      [](I& m, const MoveManager&) { return m.tama12_In == 1; }}},
     {{[](I& m, const MoveManager&) { return m.tama9_In == 1; },
       [](I& m, const MoveManager&) { return m.nezi_In == 1 && m.nezi2_In == 1; },
-      nullptr}, 2, &I::tama12_In},
+      nullptr}},
     {{[](I& m, const MoveManager&) { return m.tama_In == 1; },
       [](I& m, const MoveManager&) { return m.haveItem14 == 1; },
-      [](I& m, const MoveManager&) { return m.tama13_In == 1; }}, 0, nullptr},
+      [](I& m, const MoveManager&) { return m.tama13_In == 1; }}},
     {{[](I& m, const MoveManager&) { return m.tama4_In == 1; },
       [](I& m, const MoveManager&) { return m.fire2_In == 1; },
-      [](I& m, const MoveManager& mm) { return AnySetPlaceHolds(m, 2) || mm.t11open == 1; }}, 0, nullptr},
+      [](I& m, const MoveManager& mm) { return AnySetPlaceHolds(m, 2) || mm.t11open == 1; }}},
     {{[](I& m, const MoveManager&) { return m.water2_In == 1; },
       [](I& m, const MoveManager&) { return m.haveItem26 == 1; },
-      nullptr}, 0, nullptr},
+      nullptr}},
     {{[](I& m, const MoveManager&) { return m.tama5_In == 1; },
       [](I& m, const MoveManager&) { return m.tama7_In == 1; },
-      [](I& m, const MoveManager&) { return m.haveItem27 == 1; }}, 0, nullptr},
+      [](I& m, const MoveManager&) { return m.haveItem27 == 1; }}},
     {{[](I&, const MoveManager& mm) { return mm.t4open == 1; },
       [](I& m, const MoveManager&) { return m.tama8_In == 1 && m.tama10_In == 1; },
-      [](I& m, const MoveManager&) { return m.tama14_In == 1; }}, 0, nullptr},
+      [](I& m, const MoveManager&) { return m.tama14_In == 1; }}},
     {{[](I& m, const MoveManager&) { return m.Panel1_In[0] == 1; },
       [](I& m, const MoveManager&) { return m.Kori_in == 1 || m.tama15_In == 1; },
-      nullptr}, 0, nullptr},
+      nullptr}},
     {{[](I& m, const MoveManager&) { return m.Panel1_In[1] == 1; },
       [](I& m, const MoveManager&) { return m.tama11_In == 1; },
-      [](I&, const MoveManager& mm) { return mm.door == 1; }}, 0, nullptr},
+      [](I&, const MoveManager& mm) { return mm.door == 1; }}},
     {{[](I& m, const MoveManager&) { return m.Orb_In == 1; },
       [](I& m, const MoveManager& mm) { return AnySetPlaceHolds(m, 1) || mm.t11open == 1; },
-      nullptr}, 0, nullptr},
+      nullptr}},
 };
 // clang-format on
 static_assert(std::size(kSlots) == kSlotCount);
@@ -87,17 +85,15 @@ void RefreshEraseOverlays(I& im) {
 
 void RefreshSlotIcons(I& im) {
     for (int s = 1; s <= kSlotCount; ++s) {
-        const SlotRow& row = kSlots[s - 1];
-        int stage = LatestStage(im, s);
-        int picture = stage != 0 && stage == row.variantStage && im.*row.variantFlag == 1 ? 4 : stage;
-        ShowPicture(im.*kIcon[s - 1], (im.*kIconPictures[s - 1])[picture]);
+        const Look* look = CurrentLook(im, s);
+        ShowPicture(im.*kIcon[s - 1], (im.*kIconPictures[s - 1])[look ? look->icon : 0]);
     }
 }
 
 void DescribeSlots(hl::TypeBuilder<I>& b) {
     for (int s = 1; s <= kSlotCount; ++s) {
         b.Field("Item" + std::to_string(s) + "_Icon", kIcon[s - 1]).Required();
-        b.Field("item" + std::to_string(s), kIconPictures[s - 1]).AtLeast(5);
+        b.Field("item" + std::to_string(s), kIconPictures[s - 1]).AtLeast(static_cast<size_t>(IconsNeeded(s)));
         b.Op("PushItem" + std::to_string(s) + "sentaku", [s](I& im) { im.SelectSlot(s); });
     }
     b.Field("Item_Kesi", &I::Item_Kesi).AtLeast(kSlotCount);

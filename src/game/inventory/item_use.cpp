@@ -68,10 +68,13 @@ bool Holds(I& im, const UseRow& row) {
 }
 
 void Act(I& im, const UseRow& row) {
+    const Look* before = CurrentLook(im, row.slot);
     if (row.later)
         Show(row.shownAtOnce(im), true);
     else
         row.effect(im) = row.value;
+    // An item the use changes (the bottle filled, the taper lit) says its new name over its slot.
+    if (const Look* after = CurrentLook(im, row.slot); after && after != before) im.ShowPickupTag(after->picture);
     for (Sound sound : row.sounds)
         if (sound) im.audio.PlayOneShot(im.*sound);
     if (!row.keepsSelection) im.ClearSelection();

@@ -4,9 +4,16 @@
 #include <utility>
 
 #include "game/inventory/inventory_parts.h"
+#include "game/navigation/move_manager.h"
 
 namespace inventory {
 namespace {
+
+/// A container's flag on MoveManager, as a row's flag.
+template <int32_t MoveManager::*Flag>
+int32_t& Opened(I& im) {
+    return im.Mover().*Flag;
+}
 
 struct StateRow {
     std::array<Obj, 3> objects;  ///< shown and hidden together; nullptr: unused
@@ -52,6 +59,11 @@ const StateRow kStates[] = {
     {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>, O<&I::CandleHiki_Go2>}, {F<&I::fire2_In>}},
     {{&Entry<&I::Kori_Go, 0>, &Entry<&I::Kori_Go, 1>}, {F<&I::Kori_in>}},
     {{&Entry<&I::Kori_Go, 2>}, {F<&I::Kori_in>, F<&I::tama14_In>}},
+    {{O<&I::T1openHiki_Go>, O<&I::T1openHiki_Go2>}, {&Opened<&MoveManager::t1open>}},
+    {{O<&I::T2openHiki_Go>}, {&Opened<&MoveManager::t2open>}},
+    {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
+    {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
+    {{O<&I::T9openHiki_Go>}, {&Opened<&MoveManager::t9open>}},
 };
 // clang-format on
 
@@ -86,7 +98,10 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"Tama15_Go", &I::Tama15_Go}, {"Tama15Hiki_Go", &I::Tama15Hiki_Go}, {"Nezi_Go", &I::Nezi_Go},
           {"NeziHiki_Go", &I::NeziHiki_Go}, {"Nezi2_Go", &I::Nezi2_Go}, {"Nezi2Hiki_Go", &I::Nezi2Hiki_Go},
           {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go},
-          {"FireHiki_Go2", &I::FireHiki_Go2}, {"Fire2Hiki_Go2", &I::Fire2Hiki_Go2}, {"CandleHiki_Go2", &I::CandleHiki_Go2}})
+          {"FireHiki_Go2", &I::FireHiki_Go2}, {"Fire2Hiki_Go2", &I::Fire2Hiki_Go2}, {"CandleHiki_Go2", &I::CandleHiki_Go2},
+          {"T1openHiki_Go", &I::T1openHiki_Go}, {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
+          {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
+          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
                                {"Panel2_Go", &I::Panel2_Go}, {"Panel2Hiki_Go", &I::Panel2Hiki_Go},

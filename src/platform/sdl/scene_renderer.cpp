@@ -164,7 +164,7 @@ void SceneRenderer::AddItem(const LayoutItem& item, const CanvasView& view, uint
         } else if (opacity > 0) {
             // A breath scales one raster, made at the size the object stands at.
             AddPicture(&o, variant.partBase + kImage, picture, p, shaded(image.color, opacity), opacity, clip,
-                       {view.ToPixels(item.rect), pose.scale == 1});
+                       Raster{view.ToPixels(item.rect), pose.scale == 1});
         }
     }
     if (o.text)

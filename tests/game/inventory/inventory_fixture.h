@@ -21,16 +21,16 @@ protected:
         std::string fields, objects, kesi;
         for (int s = 1; s <= 10; ++s) {
             std::string n = std::to_string(s);
-            t.MakePictures("pics/slot" + n + "_{0..4}.svg");
+            t.MakePictures("pics/slot" + n + "_{0..6}.svg");
             fields += "        Item" + n + "_Icon: Item" + n + "_Icon\n";
-            fields += "        item" + n + ": \"pics/slot" + n + "_{0..4}.svg\"\n";
+            fields += "        item" + n + ": \"pics/slot" + n + "_{0..6}.svg\"\n";
             std::string at = "[" + std::to_string(-143 + 72 * ((s - 1) % 5)) + ", " + (s <= 5 ? "-264" : "-339") + "]";
             objects += "  - {name: Item" + n + "_Icon, position: " + at + ", size: [60, 60], image: pics/slot" + n +
                        "_0.svg, tap: [ItemManager.PushItem" + n + "sentaku]}\n";
             kesi += "  - {name: Kesi" + n + ", position: " + at + ", size: [60, 60], image: pics/kesi.svg}\n";
         }
         t.MakePicture("pics/kesi.svg");
-        t.MakePictures("pics/about_{0..40}.svg");
+        t.MakePictures("pics/about_{0..41}.svg");
         for (int k = 1; k <= 3; ++k) t.MakePictures("pics/coin" + std::to_string(k) + "_{0..3}.svg");
         ASSERT_TRUE(t.LoadGame(R"(
 objects:
@@ -39,15 +39,17 @@ objects:
       ItemManager:
 )" + fields + R"(        Item_Kesi: [Kesi1, Kesi2, Kesi3, Kesi4, Kesi5, Kesi6, Kesi7, Kesi8, Kesi9, Kesi10]
         About_Item: About_Item
-        about_Item: "pics/about_{0..40}.svg"
+        about_Item: "pics/about_{0..41}.svg"
         About_Item_Name: NameLabel
         PickupName_Go: NameTag
         itemNames: |
-)" + ItemNames() + R"(
+)" + ItemNames() + R"(        lookNames: |
+)" + LookNames() + R"(
         Coin_Go: [Coin1, Coin2, Coin3]
         Coin_Sp1: "pics/coin1_{0..3}.svg"
         Coin_Sp2: "pics/coin2_{0..3}.svg"
         Coin_Sp3: "pics/coin3_{0..3}.svg"
+        CoinHiki_Go: [CoinHiki1, CoinHiki2, CoinHiki3]
 )" + objects + kesi + R"(
   - {name: About_Item, position: [0, 300], image: pics/about_0.svg}
   - {name: NameLabel, position: [0, 120], size: [200, 30], text: {text: ""}}
@@ -55,6 +57,9 @@ objects:
   - {name: Coin1, position: [-200, 500], image: pics/coin1_0.svg}
   - {name: Coin2, position: [0, 500], image: pics/coin2_0.svg}
   - {name: Coin3, position: [200, 500], image: pics/coin3_0.svg}
+  - {name: CoinHiki1, position: [2000, 2000], image: pics/coin1_0.svg}
+  - {name: CoinHiki2, position: [2000, 2000], image: pics/coin2_0.svg}
+  - {name: CoinHiki3, position: [2000, 2000], image: pics/coin3_0.svg}
 )"));
     }
 
@@ -62,6 +67,13 @@ objects:
     static std::string ItemNames() {
         std::string lines;
         for (int n = 1; n <= 30; ++n) lines += "          Item " + std::to_string(n) + "\n";
+        return lines;
+    }
+
+    /// "Look 31" to "Look 41", the later looks' names as the scene gives them.
+    static std::string LookNames() {
+        std::string lines;
+        for (int k = 31; k <= 41; ++k) lines += "          Look " + std::to_string(k) + "\n";
         return lines;
     }
 
@@ -79,7 +91,7 @@ objects:
     void Select(int slot) { t.Tap("Item" + std::to_string(slot) + "_Icon"); }
     /// The index in the slot's picture array its icon shows.
     int Icon(int slot) {
-        return ShownIndex(im().*inventory::kIcon[slot - 1], im().*inventory::kIconPictures[slot - 1], 5);
+        return ShownIndex(im().*inventory::kIcon[slot - 1], im().*inventory::kIconPictures[slot - 1], 7);
     }
     /// ItemManager's field by name as text ("tama_In", "Panel1_In[0]", an object's name).
     std::string Read(const std::string& field) { return ReadField(im(), field).value_or("?"); }
@@ -90,7 +102,7 @@ objects:
     GameObject& Linked(const std::string& field) { return t.Object(Read(field)); }
     bool Overlay(int slot) { return im().Item_Kesi[slot - 1]->ActiveSelf(); }
     /// The index in `about_Item` of the close-up picture shown.
-    int CloseUp() { return ShownIndex(im().About_Item, im().about_Item, 41); }
+    int CloseUp() { return ShownIndex(im().About_Item, im().about_Item, 42); }
     void ShowCloseUp(int k) { ShowPicture(im().About_Item, im().about_Item[k]); }
     bool PanelOpen() { return im().Item_Panel->LocalPosition().y == 40 && im().About_Item_Modori->ActiveSelf(); }
 

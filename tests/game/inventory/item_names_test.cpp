@@ -22,13 +22,12 @@ struct NameCase {
     std::string name;
 };
 
-// Picture 30 shows both the put-together screwdriver (item 12) and item 30: the label
-// goes by the slot's stage, not by the picture.
-TEST_F(ItemNames, TheCloseUpLabelNamesTheSlotsLatestItem) {
+// An item that changed is called by its look: the mended key, the emptied tin.
+TEST_F(ItemNames, TheCloseUpLabelNamesTheSlotsLatestItemAsItLooksNow) {
     const std::vector<NameCase> cases = {
-        {{1}, {}, 1, "Item 1"},           {{1}, {"tama_In"}, 1, "Item 1"},
-        {{12}, {"tama12_In"}, 2, "Item 12"}, {{30}, {}, 10, "Item 30"},
-        {{23}, {}, 3, "Item 23"},         {{28, 29}, {}, 8, "Item 28"},
+        {{1}, {}, 1, "Item 1"},           {{1}, {"tama_In"}, 1, "Look 39"},
+        {{12}, {"tama12_In"}, 2, "Look 41"}, {{30}, {}, 10, "Item 30"},
+        {{23}, {}, 3, "Item 23"},         {{28, 29}, {}, 8, "Look 40"},
         {{}, {}, 4, ""},
     };
     Start();
@@ -47,8 +46,8 @@ TEST_F(ItemNames, ATapInTheCloseUpRenamesTheLabelForWhatItBringsUp) {
     Hold({13});
     Write("tama6_In", "1");
     im().item_Flame_Set = 3;
-    t.Call("ItemManager.Push_About_Item");  // the stub, wick freed: picture 35
-    EXPECT_EQ(Label(), "Item 13");
+    t.Call("ItemManager.Push_About_Item");  // the stub, shaved: picture 35
+    EXPECT_EQ(Label(), "Look 35");
     t.Call("ItemManager.Push_About_Item_Change");
     t.Call("ItemManager.Push_About_Item_Change");  // the taper comes out
     EXPECT_EQ(Label(), "Item 14");
@@ -56,8 +55,9 @@ TEST_F(ItemNames, ATapInTheCloseUpRenamesTheLabelForWhatItBringsUp) {
     Hold({12, 21});
     ShowCloseUp(21);
     im().item_Flame_Set = 2;
-    t.Call("ItemManager.Push_About_Item_Change");  // the bit into the handle: picture 30
-    EXPECT_EQ(Label(), "Item 12");
+    t.Call("ItemManager.Push_About_Item_Change");  // the bit into the handle: picture 41
+    EXPECT_EQ(Label(), "Look 41");
+    EXPECT_EQ(Tag().text->text, "Look 41") << "the new look named over its slot";
 }
 
 TEST_F(ItemNames, APickupNamesItselfOverItsSlotForAMoment) {

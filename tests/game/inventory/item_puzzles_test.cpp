@@ -26,6 +26,7 @@ TEST_F(ItemPuzzles, ACoinPlaceTakesTheSelectedSlotsCodeAndGivesItBack) {
     EXPECT_EQ(im().Item_Flame->LocalPosition(), (Vec3{300, -252, 0}));
     t.Frames(1);
     EXPECT_EQ(CoinPicture(1), 2);
+    EXPECT_EQ(im().CoinHiki_Go[1]->image->picture, im().Coin_Sp2[2]) << "the wider view shows it seated too";
     Select(4);
     t.Call("ItemManager.Push_Coin_2");  // a full place empties, whatever is selected
     EXPECT_EQ(im().Coin_In[1], 0);

@@ -37,7 +37,8 @@ struct RestoreCase {
 };
 
 const RestoreCase kRestoreCases[] = {
-    {"fresh store", {}, {}, {"Key_Go", "Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]", "Rakugaki_Go"}},
+    {"fresh store", {}, {}, {"Key_Go", "Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]",
+                             "Rakugaki_Go", "T1openHiki_Go", "T2openHiki_Go", "T4openHiki_Go2", "T5openHiki_Go"}},
     {"book's clasp unlocked", {{"KEY_KEY", 1}}, {"Key_Go"}, {"Key2_Go"}},
     {"crank turned", {{"KEY_TAMA7", 1}}, {"Tama7_Go", "Tama7Hiki_Go"}, {"Tama6_Go", "Tama8_Go"}},
     {"a foreign value", {{"KEY_TAMA7", 2}}, {}, {"Tama7_Go", "Tama7Hiki_Go"}},
@@ -51,6 +52,10 @@ const RestoreCase kRestoreCases[] = {
     {"lantern set", {{"KEY_TAMA11", 1}}, {"Tama11_Go", "Tama11Hiki_Go", "Tama11Hiki_Go2"}, {}},
     {"a reserved flag", {{"KEY_RAKUGAKI", 1}}, {"Rakugaki_Go"}, {}},
     {"a reserved entry", {{"KEY_PANEL2B", 1}}, {"Panel2_Go[1]", "Panel2Hiki_Go[1]"}, {"Panel2_Go[0]", "Panel2_Go[2]"}},
+    {"present box open", {{"KEY_T1OPEN", 1}}, {"T1openHiki_Go", "T1openHiki_Go2"}, {"T4openHiki_Go", "T4openHiki_Go2"}},
+    {"bell drawer open", {{"KEY_T2OPEN", 1}}, {"T2openHiki_Go"}, {"T5openHiki_Go"}},
+    {"tower box open", {{"KEY_T5OPEN", 1}}, {"T5openHiki_Go"}, {"T2openHiki_Go", "T9openHiki_Go"}},
+    {"santa box open", {{"KEY_T9OPEN", 1}}, {"T9openHiki_Go"}, {"T5openHiki_Go"}},
 };
 
 class RoomRestore : public InventoryTest, public ::testing::WithParamInterface<RestoreCase> {};
