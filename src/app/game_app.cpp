@@ -9,6 +9,7 @@
 #include "platform/core/back_key.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/paths.h"
+#include "progress/progress_keys.h"
 
 namespace hl::app {
 namespace {
@@ -74,6 +75,7 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     // Scripted runs advance a fixed 60 frames a second, so they play the same every time,
     // and open no browser (they log the address instead).
     bool scripted = options_.headless || !options_.scriptFile.empty();
+    scripted_ = scripted;
     browser_ = std::make_unique<sdl::UrlBrowser>(logTee_, !scripted);
     if (scripted) clock_ = std::make_unique<FakeClock>();
     else clock_ = std::make_unique<RealClock>();
@@ -85,6 +87,7 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     session_ = std::make_unique<Session>(services, game_, assetDir_, scene);
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
+        if (aids_) aids_->NewWorld();
     };
     session_->onWorldMade = [this](World& world) { world.AddOverlay(ads_.get()); };
     if (!session_->Start()) {
@@ -111,6 +114,14 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     for (const auto& p : draw.fonts.Problems()) logTee_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, logTee_, std::move(draw));
+    sdl::FindingAidsOptions aids;
+    if (game_.controlNames)
+        aids.nameOf = [this, namer = game_.controlNames(assetDir_)](const GameObject& o) {
+            return namer(session_->world(), o);
+        };
+    aids.numberKeys = game_.numberKeys;
+    aids.cursor = screen_->Window() != nullptr;
+    aids_ = std::make_unique<sdl::FindingAids>(std::move(aids));
     ready_ = true;
 }
 
@@ -125,10 +136,18 @@ void GameApp::Frame() {
     if (screen_->Window()) SDL_PumpEvents();
 }
 
+double GameApp::AidsNow() const {
+    return scripted_ ? session_->world().Now() : static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
 void GameApp::DrawFrame(bool run) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    if (run) session_->world().RunFrame();
-    drawer_->Draw(session_->world());
+    World& world = session_->world();
+    if (run) world.RunFrame();
+    const double now = AidsNow();
+    aids_->ShowTappable(world.Store().GetInt(std::string(progress::kShowTappableSetting), 0) == 1);
+    if (game_.toFind) aids_->Nudge(world, game_.toFind(world), now);
+    drawer_->Draw(world, aids_->Frame(world, now));
     if (screen_->Window()) drawer_->Present();
     stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
@@ -149,8 +168,46 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
         error = "a shot is written as a .png file";
         return false;
     }
-    drawer_->Draw(session_->world());  // a window's presented frame cannot be read back
+    // A window's presented frame cannot be read back.
+    drawer_->Draw(session_->world(), aids_->Frame(session_->world(), AidsNow()));
     return drawer_->Shot(path, error);
+}
+
+void GameApp::PressKey(const sdl::KeyPress& key) {
+    World& world = session_->world();
+    switch (key.action) {
+        case sdl::KeyAction::Back: aids_->Keys().Press(world, play::PlayKey::Back); break;
+        case sdl::KeyAction::Next: aids_->Keys().Press(world, play::PlayKey::Next); break;
+        case sdl::KeyAction::Previous: aids_->Keys().Press(world, play::PlayKey::Previous); break;
+        case sdl::KeyAction::Press: aids_->Keys().Press(world, play::PlayKey::Press); break;
+        case sdl::KeyAction::Number: aids_->Keys().Number(world, key.number); break;
+        case sdl::KeyAction::Reveal: aids_->Reveal(AidsNow()); break;
+        case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
+        case sdl::KeyAction::None: break;
+    }
+}
+
+bool GameApp::Key(const std::string& key, std::string& error) {
+    static const std::pair<const char*, sdl::KeyPress> kKeys[] = {
+        {"next", {sdl::KeyAction::Next}},     {"previous", {sdl::KeyAction::Previous}},
+        {"press", {sdl::KeyAction::Press}},   {"reveal", {sdl::KeyAction::Reveal}},
+    };
+    for (const auto& [name, press] : kKeys)
+        if (key == name) {
+            PressKey(press);
+            return true;
+        }
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+        PressKey({sdl::KeyAction::Number, key[0] - '0'});
+        return true;
+    }
+    error = "no key " + key + " (back, next, previous, press, reveal, 0 to 9)";
+    return false;
+}
+
+bool GameApp::Point(Vec2 at, std::string&) {
+    aids_->PointerMoved(at, AidsNow());
+    return true;
 }
 
 bool GameApp::Restart(std::string& error) {
@@ -190,6 +247,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) store_->Flush();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) aids_->PointerMoved(std::nullopt, AidsNow());
             drawer_->Invalidate();  // shown again, resized or uncovered: its pixels are drawn anew
             redraw = true;
             break;
@@ -199,21 +257,25 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             redraw = true;
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (sdl::ActionForKey(e.key.keysym.scancode)) {
-                case sdl::KeyAction::Back: PressBackKey(world); break;
-                case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
-                case sdl::KeyAction::None: break;
-            }
+            // A held arrow or Tab walks on through the controls; other keys act once.
+            if (e.key.repeat && sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod).action != sdl::KeyAction::Next &&
+                sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod).action != sdl::KeyAction::Previous)
+                break;
+            PressKey(sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod));
+            redraw = true;
             break;
         // Touches also arrive as mouse events from SDL; those are skipped so a touch is one tap.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y));
+                aids_->Keys().Unfocus();  // the pointer took over
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-                taps_.Move(kMousePointer, screen_->PointToCanvas(e.motion.x, e.motion.y));
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.state & SDL_BUTTON_LMASK) taps_.Move(kMousePointer, screen_->PointToCanvas(e.motion.x, e.motion.y));
+            aids_->PointerMoved(screen_->PointToCanvas(e.motion.x, e.motion.y), AidsNow());
+            redraw = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -246,7 +308,9 @@ int GameApp::RunWindow() {
         while (!quit && SDL_PollEvent(&e)) Handle(e, quit, redraw);
         if (quit) break;
         NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave());
-        if (step.runFrame || redraw) {
+        // The finding aids move on real time, with or without frames of the world.
+        const double aidsIn = aids_->SecondsToChange(AidsNow());
+        if (step.runFrame || redraw || aidsIn == 0) {
             DrawFrame(step.runFrame);
             redraw = false;
             if (screen_->Vsync()) continue;
@@ -257,13 +321,15 @@ int GameApp::RunWindow() {
             continue;
         }
         // Nothing is under way: block until input, the next delayed call or the store's save.
-        int timeout = step.waitSeconds < 0 ? -1 : static_cast<int>(std::ceil(step.waitSeconds * 1000));
+        double wait = step.waitSeconds < 0 ? aidsIn : aidsIn < 0 ? step.waitSeconds : std::min(step.waitSeconds, aidsIn);
+        int timeout = wait < 0 ? -1 : static_cast<int>(std::ceil(wait * 1000));
         Uint64 asleep = SDL_GetPerformanceCounter();
         bool woken = SDL_WaitEventTimeout(&e, timeout);
         nextFrame = SDL_GetPerformanceCounter();
         // The store's wait and gap go on while no frames run.
         store_->Idle(static_cast<double>(nextFrame - asleep) / static_cast<double>(SDL_GetPerformanceFrequency()));
         if (woken) Handle(e, quit, redraw);
+        else redraw = aidsIn >= 0;  // the aids' time came
     }
     return 0;
 }

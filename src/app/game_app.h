@@ -13,7 +13,9 @@
 #include "platform/ads/simulated_ads.h"
 #include "platform/core/clock.h"
 #include "platform/core/log.h"
+#include "platform/sdl/finding_aids.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/key_actions.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/tap_tracker.h"
@@ -50,12 +52,18 @@ public:
     bool Restart(std::string& error) override;
     std::vector<std::string> TakeSounds() override { return tee_->Take(); }
     std::vector<std::string> TakeLogLines() override { return logTee_.Take(); }
+    bool Key(const std::string& key, std::string& error) override;
+    bool Point(Vec2 at, std::string& error) override;
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
     /// Runs (when `run`), draws and presents one frame, timed for --stats.
     void DrawFrame(bool run);
     void PrintStats() const;
+    /// The finding aids' clock: the world's in scripted runs (so they play the same every
+    /// time), else real seconds, which run on while no frame does.
+    double AidsNow() const;
+    void PressKey(const sdl::KeyPress& key);
 
     const play::GameModule& game_;
     Options options_;
@@ -73,6 +81,8 @@ private:
     std::unique_ptr<sdl::FrameDrawer> drawer_;
     std::unique_ptr<Session> session_;
     sdl::TapTracker taps_;
+    std::unique_ptr<sdl::FindingAids> aids_;
+    bool scripted_ = false;
     PlayStats stats_;
     bool ready_ = false;
 #ifdef HL_WEB

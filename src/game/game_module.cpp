@@ -10,13 +10,16 @@
 #include "game/inventory/item_manager.h"
 #include "game/locks/button_pass_manager.h"
 #include "game/menu/store_link.h"
+#include "game/names/control_names.h"
 #include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
+#include "game/navigation/turn_sign.h"
 #include "game/navigation/view_board.h"
 #include "game/transitions/fades.h"
 #include "game/transitions/ignore_touch.h"
 #include "platform/core/back_key.h"
 #include "platform/core/component.h"
+#include "platform/core/tap_reveal.h"
 #include "platform/play/game.h"
 #include "platform/scene/scene_loader.h"
 #include "title/title_manager.h"
@@ -35,7 +38,9 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<fadeout>();
     registry.Add<IgnoreTouch>();
     registry.Add<StoreLink>();
+    registry.Add<TurnSign>();
     registry.Add<hl::BackKey>();
+    registry.Add<hl::TapReveal>();
 }
 
 // `view: MAE` draws an object where the view lies on the board: moving the board to a
@@ -73,6 +78,11 @@ const hl::play::GameModule& Hearthlight() {
         .registerComponents = RegisterGameComponents,
         .addPlacements = AddGamePlacements,
         .fonts = GameFonts(),
+        // Keys 1 to 9 and 0 select the slots, as a tap on the slot does.
+        .numberKeys = {"Item1_Icon", "Item2_Icon", "Item3_Icon", "Item4_Icon", "Item5_Icon", "Item6_Icon",
+                       "Item7_Icon", "Item8_Icon", "Item9_Icon", "Item10_Icon"},
+        .controlNames = MakeControlNamer,
+        .toFind = TurnToFind,
     };
     return game;
 }

@@ -5,7 +5,7 @@
 namespace progress {
 
 std::span<const std::string_view> SettingKeys() {
-    static constexpr std::string_view kSettings[] = {kMusicOffSetting};
+    static constexpr std::string_view kSettings[] = {kMusicOffSetting, kShowTappableSetting};
     return kSettings;
 }
 

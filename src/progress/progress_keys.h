@@ -46,6 +46,8 @@ void Save(hl::PrefStore& store, std::span<const MirroredKey<T>> keys, T& owner) 
 /// and written only when it changes, and kept when a new game wipes the progress.
 /// 1 while the game scene's music is switched off (BGMOFF_In of MoveManager).
 inline constexpr std::string_view kMusicOffSetting = "SETTING_MUSIC_OFF";
+/// 1 while small sparks stay on every control a tap can reach ("show what I can tap").
+inline constexpr std::string_view kShowTappableSetting = "SETTING_SHOW_TAPPABLE";
 /// Every setting key.
 std::span<const std::string_view> SettingKeys();
 /// A new game's wipe: deletes every key of the store but the settings.

@@ -25,8 +25,8 @@ class FrameDrawer {
 public:
     FrameDrawer(Screen& screen, DebugLog& log, DrawerOptions options);
 
-    /// Draws the world as it is now (does not present).
-    void Draw(const World& world);
+    /// Draws the world as it is now, and `marks` over it (does not present).
+    void Draw(const World& world, const std::vector<Mark>& marks = {});
     void Present() { screen_.Present(); }
     bool Shot(const std::string& path, std::string& error) const { return screen_.SavePng(path, error); }
     /// Drops every cached picture (their world is going away, or the renderer lost them).
