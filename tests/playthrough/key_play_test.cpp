@@ -3,6 +3,7 @@
 // Tab to the control a step taps and Enter, Escape for back, the number keys for slots.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>

@@ -13,10 +13,11 @@ namespace {
 constexpr double kFadeInSeconds = 0.15;
 constexpr double kPi = 3.14159265358979323846;
 
-// The reveal's strength `t` seconds in: up quickly, held, then fading out.
+// The reveal's strength `t` seconds in: up quickly (seen from its first frame), held,
+// then fading out.
 float RevealStrength(double t) {
     if (t < 0 || t >= FindingAids::kRevealSeconds) return 0;
-    double in = std::min(1.0, t / kFadeInSeconds);
+    double in = std::min(1.0, 0.3 + 0.7 * t / kFadeInSeconds);
     double out = std::min(1.0, (FindingAids::kRevealSeconds - t) / FindingAids::kFadeSeconds);
     return static_cast<float>(std::min(in, out));
 }
