@@ -176,11 +176,11 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
 void GameApp::PressKey(const sdl::KeyPress& key) {
     World& world = session_->world();
     switch (key.action) {
-        case sdl::KeyAction::Back: aids_->Keys().Press(world, play::PlayKey::Back); break;
-        case sdl::KeyAction::Next: aids_->Keys().Press(world, play::PlayKey::Next); break;
-        case sdl::KeyAction::Previous: aids_->Keys().Press(world, play::PlayKey::Previous); break;
-        case sdl::KeyAction::Press: aids_->Keys().Press(world, play::PlayKey::Press); break;
-        case sdl::KeyAction::Number: aids_->Keys().Number(world, key.number); break;
+        case sdl::KeyAction::Back: aids_->Key(world, play::PlayKey::Back); break;
+        case sdl::KeyAction::Next: aids_->Key(world, play::PlayKey::Next); break;
+        case sdl::KeyAction::Previous: aids_->Key(world, play::PlayKey::Previous); break;
+        case sdl::KeyAction::Press: aids_->Key(world, play::PlayKey::Press); break;
+        case sdl::KeyAction::Number: aids_->NumberKey(world, key.number); break;
         case sdl::KeyAction::Reveal: aids_->Reveal(AidsNow()); break;
         case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
         case sdl::KeyAction::None: break;
@@ -257,18 +257,20 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             redraw = true;
             break;
         case SDL_KEYDOWN:
+        {
+            const sdl::KeyPress key = sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod);
             // A held arrow or Tab walks on through the controls; other keys act once.
-            if (e.key.repeat && sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod).action != sdl::KeyAction::Next &&
-                sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod).action != sdl::KeyAction::Previous)
-                break;
-            PressKey(sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod));
+            const bool walks = key.action == sdl::KeyAction::Next || key.action == sdl::KeyAction::Previous;
+            if (e.key.repeat && !walks) break;
+            PressKey(key);
             redraw = true;
             break;
+        }
         // Touches also arrive as mouse events from SDL; those are skipped so a touch is one tap.
         case SDL_MOUSEBUTTONDOWN:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y));
-                aids_->Keys().Unfocus();  // the pointer took over
+                aids_->Unfocus();  // the pointer took over
             }
             break;
         case SDL_MOUSEMOTION:

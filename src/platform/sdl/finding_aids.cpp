@@ -44,9 +44,14 @@ void FindingAids::PointerMoved(std::optional<Vec2> at, double now) {
     keysLead_ = false;
 }
 
-play::KeyPlay& FindingAids::Keys() {
+void FindingAids::Key(World& world, play::PlayKey key) {
     keysLead_ = true;
-    return keys_;
+    keys_.Press(world, key);
+}
+
+bool FindingAids::NumberKey(World& world, int n) {
+    keysLead_ = true;
+    return keys_.Number(world, n);
 }
 
 void FindingAids::Nudge(const World& world, const GameObject* control, double now) {

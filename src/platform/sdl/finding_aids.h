@@ -8,7 +8,7 @@
 //
 //   FindingAids aids({nameOf, numberKeys});
 //   aids.PointerMoved(canvasPoint, now);          // from mouse motion
-//   aids.Keys().Press(world, play::PlayKey::Next); // from Tab
+//   aids.Key(world, play::PlayKey::Next);          // from Tab
 //   drawer.Draw(world, aids.Frame(world, now));    // the marks of this frame
 //   wait = aids.SecondsToChange(now);              // 0: keep drawing; -1: nothing due
 #include <SDL.h>
@@ -53,8 +53,13 @@ public:
     /// The pointer is at a canvas point (nullopt: off the canvas); any move restarts the
     /// wait for the name label, and hands the player's attention from the keys back to it.
     void PointerMoved(std::optional<Vec2> at, double now);
-    /// The keyboard's focus; a key press also hides the pointer's label.
-    play::KeyPlay& Keys();
+    /// A key of keyboard play on `world` (play::KeyPlay); from now on the focus's name
+    /// shows, not the pointer's.
+    void Key(World& world, play::PlayKey key);
+    /// Number key `n` (1 to 9, 0); false when its control cannot be tapped now.
+    bool NumberKey(World& world, int n);
+    /// The focus goes (the pointer took over).
+    void Unfocus() { keys_.Unfocus(); }
     /// `control`, when given, is one the player should find: while it is given, time runs
     /// on its nudge; a tap on it ends the nudge for good; once kNudgeSeconds have run it
     /// pulses once. Call every frame drawn (nullptr: none applies now).

@@ -64,13 +64,19 @@ void CheckReveal(play::Game& game, const std::string& where) {
         }
 }
 
-// Checks the reveal at each calm moment of a script.
+// Checks the reveal each time the world settles in a script: after every tap (its press
+// keeps the world busy a moment), every view and state the script stops in.
 class RevealWatch : public play::GameScriptHost {
 public:
     explicit RevealWatch(play::Game& game) : GameScriptHost(game), game_(game) {}
     void Frame() override {
         GameScriptHost::Frame();
-        if (game_.world().Working() || ++frames_ % 20 != 0) return;
+        if (game_.world().Busy()) {
+            moved_ = true;
+            return;
+        }
+        if (!moved_) return;
+        moved_ = false;
         ++checks;
         CheckReveal(game_, "frame " + std::to_string(game_.world().FrameCount()));
     }
@@ -78,7 +84,7 @@ public:
 
 private:
     play::Game& game_;
-    int frames_ = 0;
+    bool moved_ = true;
 };
 
 TEST(FindingAids, TheRevealGlowsOnExactlyTheReachableControlsThroughTheWholeGame) {
@@ -132,7 +138,7 @@ TEST(FindingAids, TheNameShowsByAStillPointerAndByTheFocus) {
     aids.PointerMoved(Vec2{0, 600}, 2);  // the banner strip: nothing to tap
     EXPECT_TRUE(Of(aids.Frame(game.world(), 3), Mark::Kind::Label).empty());
     // The keys: the ring on the first control in reading order, and its name beside it.
-    aids.Keys().Press(game.world(), play::PlayKey::Next);
+    aids.Key(game.world(), play::PlayKey::Next);
     auto marks = aids.Frame(game.world(), 3);
     ASSERT_EQ(Of(marks, Mark::Kind::Ring).size(), 1u);
     const play::Control first = play::InReadingOrder(game.Controls()).front();
