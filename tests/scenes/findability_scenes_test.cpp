@@ -98,6 +98,16 @@ TEST(TurnSign, TheBackControlShowsTheTurnAndItsTagWhereBackTurns) {
         EXPECT_EQ(tag->IsShown(), s.turn) << s.wall;
         EXPECT_EQ(Hearthlight().toFind(game.world()) == back, s.toFind) << s.wall;
     }
+    // The tag stands towards the screen's middle: right of back on the left, left of it
+    // when a layout puts back on the right.
+    game.PressBack();
+    game.Settle();
+    ASSERT_EQ(wall(), "MAE");
+    EXPECT_GT(tag->LocalPosition().x, 0);
+    GameObject* anchor = game.world().Find("NavAnchor");
+    anchor->SetLocalPosition({anchor->LocalPosition().x + 590, anchor->LocalPosition().y, 0});
+    game.Frames(1);
+    EXPECT_LT(tag->LocalPosition().x, 0);
 }
 
 }  // namespace

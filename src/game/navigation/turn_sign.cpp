@@ -12,6 +12,20 @@ void TurnSign::Describe(hl::TypeBuilder<TurnSign>& b) {
     b.Finds<MoveManager>();
 }
 
+namespace {
+
+/// How far the tag stands beside the back control's centre, towards the screen's middle.
+constexpr float kTagOffset = 92;
+
+// The object's centre across the canvas, from the positions and scales above it.
+float CanvasX(const hl::GameObject& o) {
+    float x = o.LocalPosition().x;
+    for (const hl::GameObject* p = o.Parent(); p; p = p->Parent()) x = p->LocalPosition().x + p->scale * x;
+    return x;
+}
+
+}  // namespace
+
 bool TurnSign::TurnsAt(const std::string& view) {
     auto parent = BackParent(view);
     if (!parent) return false;
@@ -23,6 +37,8 @@ void TurnSign::OnTick() {
     const bool turn = TurnsAt(hl::FindComponent<MoveManager>(world())->wallNo);
     if (gameObject().image) gameObject().image->picture = turn ? Turn_Sp : Back_Sp;
     Tag_Go->SetActive(turn);
+    // The tag reads beside the arrow on the side with room, wherever the layout puts back.
+    Tag_Go->SetLocalPosition({CanvasX(gameObject()) > 0 ? -kTagOffset : kTagOffset, 0, 0});
 }
 
 const hl::GameObject* TurnToFind(const hl::World& world) {
