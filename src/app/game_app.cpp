@@ -331,7 +331,6 @@ int GameApp::RunWindow() {
         // The store's wait and gap go on while no frames run.
         store_->Idle(static_cast<double>(nextFrame - asleep) / static_cast<double>(SDL_GetPerformanceFrequency()));
         if (woken) Handle(e, quit, redraw);
-        else redraw = aidsIn >= 0;  // the aids' time came
     }
     return 0;
 }

@@ -19,7 +19,8 @@ void GameApp::BrowserTurn() {
     lastTurn_ = now;
     World& world = session_->world();
     NextStep step = ChooseNextStep(world, store_->SecondsToSave());
-    if (step.runFrame || redraw) {
+    // The finding aids move on their own time too (a glow fading, a label due).
+    if (step.runFrame || redraw || aids_->SecondsToChange(AidsNow()) == 0) {
         DrawFrame(step.runFrame);
         browserDrawn_ = true;
         // The page hides its loading bar at the first frame; the browser test reads the scene.

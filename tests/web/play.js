@@ -27,6 +27,9 @@ const titleSeconds = 3.5;
 // counts little: the browser's title and the native one differ by about 0.025, and by 0.06
 // with one button's label gone.
 const tolerance = 0.04;
+// Smallest difference that counts as a change between two shots at one density, which of
+// one screen are alike to the pixel: a focus ring and its label alone make about 0.03.
+const changed = 0.01;
 
 function fail(message) {
   throw new Error(message);
@@ -223,7 +226,7 @@ async function main() {
     await settled(page, "the focus ring");
     const ringed = path.join(outDir, "web-ring.png");
     await page.screenshot({ path: ringed });
-    if (difference(ringed, continued) <= tolerance) fail(`Tab drew no focus ring: ${ringed}`);
+    if (difference(ringed, continued) <= changed) fail(`Tab drew no focus ring: ${ringed}`);
     await page.keyboard.press("Enter");
     await pause(0.3);
     await settled(page, "the view Enter went to");

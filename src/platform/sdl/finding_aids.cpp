@@ -88,6 +88,7 @@ void FindingAids::TakeReveal(const World& world, double now) {
 
 std::vector<Mark> FindingAids::Frame(const World& world, double now) {
     TakeReveal(world, now);
+    lastFrame_ = now;
     std::vector<Mark> marks;
     const float reveal = RevealStrength(now - revealFrom_);
     if (reveal > 0 || sparks_)
@@ -132,10 +133,14 @@ void FindingAids::AddPointer(const World& world, double now, std::vector<Mark>& 
 }
 
 double FindingAids::SecondsToChange(double now) const {
-    double wait = -1;
     if (RevealStrength(now - revealFrom_) > 0 || (now - pulseFrom_ >= 0 && now - pulseFrom_ < kPulseSeconds)) return 0;
-    if (pointer_ && !keysLead_ && now - stillSince_ < kStillSeconds) wait = Sooner(wait, stillSince_ + kStillSeconds - now);
-    if (!nudgeDone_ && nudgeSeen_ >= 0) wait = Sooner(wait, std::max(0.0, kNudgeSeconds - nudged_));
+    double wait = -1;
+    // A moment a change is due at, unless a frame has drawn it already.
+    auto due = [&](double at) {
+        if (at > lastFrame_) wait = Sooner(wait, std::max(0.0, at - now));
+    };
+    if (pointer_ && !keysLead_) due(stillSince_ + kStillSeconds);
+    if (!nudgeDone_ && nudgeSeen_ >= 0) due(nudgeSeen_ + kNudgeSeconds - nudged_);
     return wait;
 }
 

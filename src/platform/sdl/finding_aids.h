@@ -70,8 +70,8 @@ public:
     /// Takes this frame's news from `world` (a reveal asked by a tap) and gives the marks
     /// to draw over it; sets the cursor.
     std::vector<Mark> Frame(const World& world, double now);
-    /// Seconds until the marks change with time alone: 0 while something moves, -1 when
-    /// nothing waits to happen.
+    /// Seconds until the marks change with time alone: 0 while something moves or when a
+    /// change has come since the last Frame (a label due), -1 when nothing waits to happen.
     double SecondsToChange(double now) const;
 
 private:
@@ -83,6 +83,7 @@ private:
     FindingAidsOptions options_;
     play::KeyPlay keys_;
     double revealFrom_ = -1e9;
+    double lastFrame_ = -1e9;  ///< when Frame last ran
     uint64_t asked_ = 0;  ///< the TapReveal's count last seen
     bool sparks_ = false;
     std::optional<Vec2> pointer_;

@@ -130,7 +130,9 @@ TEST(FindingAids, TheNameShowsByAStillPointerAndByTheFocus) {
     aids.PointerMoved(at, 1);
     EXPECT_TRUE(Of(aids.Frame(game.world(), 1.2), Mark::Kind::Label).empty()) << "not before 0.3 s still";
     EXPECT_NEAR(aids.SecondsToChange(1.2), 0.1, 1e-6);
+    EXPECT_EQ(aids.SecondsToChange(1.31), 0) << "the label is due: a frame must draw it";
     auto labels = Of(aids.Frame(game.world(), 1.31), Mark::Kind::Label);
+    EXPECT_EQ(aids.SecondsToChange(1.32), -1) << "drawn: nothing more to wait for";
     ASSERT_EQ(labels.size(), 1u);
     EXPECT_EQ(labels[0].text, "name of MAE_Sofa1");
     aids.PointerMoved(Vec2{at.x + 1, at.y}, 1.4);
