@@ -11,6 +11,7 @@
 #include "platform/core/motion.h"
 #include "platform/sdl/key_actions.h"
 #include "platform/sdl/paths.h"
+#include "progress/progress_keys.h"
 
 namespace hl::app {
 namespace {
@@ -76,6 +77,7 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     // Scripted runs advance a fixed 60 frames a second, so they play the same every time,
     // and open no browser (they log the address instead).
     bool scripted = options_.headless || !options_.scriptFile.empty();
+    scripted_ = scripted;
     browser_ = std::make_unique<sdl::UrlBrowser>(logTee_, !scripted);
     if (scripted) clock_ = std::make_unique<FakeClock>();
     else clock_ = std::make_unique<RealClock>();
@@ -88,6 +90,7 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     session_->beforeWorldEnds = [this] {
         if (drawer_) drawer_->ForgetPictures();
         if (effects_) effects_->Forget();
+        if (aids_) aids_->NewWorld();
     };
     if (game_.effects) effects_ = std::make_unique<EffectWatch>(game_.effects());
     session_->onWorldMade = [this](World& world) {
@@ -118,6 +121,14 @@ GameApp::GameApp(const play::GameModule& game, const Options& options, const std
     for (const auto& p : draw.fonts.Problems()) logTee_.Line("TEXT", p);
     draw.showHotspots = options_.showHotspots;
     drawer_ = std::make_unique<sdl::FrameDrawer>(*screen_, logTee_, std::move(draw));
+    sdl::FindingAidsOptions aids;
+    if (game_.controlNames)
+        aids.nameOf = [this, namer = game_.controlNames(assetDir_)](const GameObject& o) {
+            return namer(session_->world(), o);
+        };
+    aids.numberKeys = game_.numberKeys;
+    aids.cursor = screen_->Window() != nullptr;
+    aids_ = std::make_unique<sdl::FindingAids>(std::move(aids));
     ready_ = true;
 }
 
@@ -132,6 +143,10 @@ void GameApp::Frame() {
     if (screen_->Window()) SDL_PumpEvents();
 }
 
+double GameApp::AidsNow() const {
+    return scripted_ ? session_->world().Now() : static_cast<double>(SDL_GetTicks64()) / 1000.0;
+}
+
 void GameApp::DrawFrame(bool run) {
     const Uint64 start = SDL_GetPerformanceCounter();
     World& world = session_->world();
@@ -142,7 +157,10 @@ void GameApp::DrawFrame(bool run) {
         world.RunFrame();
         if (effects_) effects_->After(world, tee_->Count() != played);
     }
-    drawer_->Draw(world, effects_ ? &effects_->Drawn() : nullptr);
+    const double now = AidsNow();
+    aids_->ShowTappable(progress::SettingOn(world.Store(), progress::kShowTappableSetting));
+    if (game_.toFind) aids_->Nudge(world, game_.toFind(world), now);
+    drawer_->Draw(world, effects_ ? &effects_->Drawn() : nullptr, aids_->Frame(world, now));
     if (screen_->Window()) drawer_->Present();
     stats_.Frame(static_cast<double>(SDL_GetPerformanceCounter() - start) / static_cast<double>(SDL_GetPerformanceFrequency()));
 }
@@ -171,8 +189,45 @@ bool GameApp::Shot(const std::string& path, std::string& error) {
         return false;
     }
     // A window's presented frame cannot be read back.
-    drawer_->Draw(session_->world(), effects_ ? &effects_->Drawn() : nullptr);
+    drawer_->Draw(session_->world(), effects_ ? &effects_->Drawn() : nullptr, aids_->Frame(session_->world(), AidsNow()));
     return drawer_->Shot(path, error);
+}
+
+void GameApp::PressKey(const sdl::KeyPress& key) {
+    World& world = session_->world();
+    switch (key.action) {
+        case sdl::KeyAction::Back: aids_->Key(world, play::PlayKey::Back); break;
+        case sdl::KeyAction::Next: aids_->Key(world, play::PlayKey::Next); break;
+        case sdl::KeyAction::Previous: aids_->Key(world, play::PlayKey::Previous); break;
+        case sdl::KeyAction::Press: aids_->Key(world, play::PlayKey::Press); break;
+        case sdl::KeyAction::Number: aids_->NumberKey(world, key.number); break;
+        case sdl::KeyAction::Reveal: aids_->Reveal(AidsNow()); break;
+        case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
+        case sdl::KeyAction::None: break;
+    }
+}
+
+bool GameApp::Key(const std::string& key, std::string& error) {
+    static const std::pair<const char*, sdl::KeyPress> kKeys[] = {
+        {"next", {sdl::KeyAction::Next}},     {"previous", {sdl::KeyAction::Previous}},
+        {"press", {sdl::KeyAction::Press}},   {"reveal", {sdl::KeyAction::Reveal}},
+    };
+    for (const auto& [name, press] : kKeys)
+        if (key == name) {
+            PressKey(press);
+            return true;
+        }
+    if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') {
+        PressKey({sdl::KeyAction::Number, key[0] - '0'});
+        return true;
+    }
+    error = "no key " + key + " (back, next, previous, press, reveal, 0 to 9)";
+    return false;
+}
+
+bool GameApp::Point(Vec2 at, std::string&) {
+    aids_->PointerMoved(at, AidsNow());
+    return true;
 }
 
 bool GameApp::Restart(std::string& error) {
@@ -212,6 +267,7 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) store_->Flush();
+            if (e.window.event == SDL_WINDOWEVENT_LEAVE) aids_->PointerMoved(std::nullopt, AidsNow());
             drawer_->Invalidate();  // shown again, resized or uncovered: its pixels are drawn anew
             redraw = true;
             break;
@@ -221,21 +277,27 @@ void GameApp::Handle(const SDL_Event& e, bool& quit, bool& redraw) {
             redraw = true;
             break;
         case SDL_KEYDOWN:
-            if (e.key.repeat) break;
-            switch (sdl::ActionForKey(e.key.keysym.scancode)) {
-                case sdl::KeyAction::Back: PressBackKey(world); break;
-                case sdl::KeyAction::ToggleFullscreen: screen_->ToggleFullscreen(); break;
-                case sdl::KeyAction::None: break;
-            }
+        {
+            const sdl::KeyPress key = sdl::ActionForKey(e.key.keysym.scancode, e.key.keysym.mod);
+            // A held arrow or Tab walks on through the controls; other keys act once.
+            const bool walks = key.action == sdl::KeyAction::Next || key.action == sdl::KeyAction::Previous;
+            if (e.key.repeat && !walks) break;
+            PressKey(key);
+            redraw = true;
             break;
+        }
         // Touches also arrive as mouse events from SDL; those are skipped so a touch is one tap.
         case SDL_MOUSEBUTTONDOWN:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT) {
                 taps_.Press(kMousePointer, screen_->PointToCanvas(e.button.x, e.button.y));
+                aids_->Unfocus();  // the pointer took over
+            }
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && (e.motion.state & SDL_BUTTON_LMASK))
-                taps_.Move(kMousePointer, screen_->PointToCanvas(e.motion.x, e.motion.y));
+            if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+            if (e.motion.state & SDL_BUTTON_LMASK) taps_.Move(kMousePointer, screen_->PointToCanvas(e.motion.x, e.motion.y));
+            aids_->PointerMoved(screen_->PointToCanvas(e.motion.x, e.motion.y), AidsNow());
+            redraw = true;
             break;
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT)
@@ -270,7 +332,9 @@ int GameApp::RunWindow() {
         NextStep step = ChooseNextStep(session_->world(), store_->SecondsToSave(), MotionIn());
         // An effect is drawn on: frames run on (the world, settled, runs them idle).
         if (effects_ && effects_->Running(session_->world())) step.runFrame = true;
-        if (step.runFrame || redraw) {
+        // The finding aids move on real time, with or without frames of the world.
+        const double aidsIn = aids_->SecondsToChange(AidsNow());
+        if (step.runFrame || redraw || aidsIn == 0) {
             DrawFrame(step.runFrame);
             redraw = false;
             if (screen_->Vsync()) continue;
@@ -281,7 +345,8 @@ int GameApp::RunWindow() {
             continue;
         }
         // Nothing is under way: block until input, the next delayed call or the store's save.
-        int timeout = step.waitSeconds < 0 ? -1 : static_cast<int>(std::ceil(step.waitSeconds * 1000));
+        double wait = step.waitSeconds < 0 ? aidsIn : aidsIn < 0 ? step.waitSeconds : std::min(step.waitSeconds, aidsIn);
+        int timeout = wait < 0 ? -1 : static_cast<int>(std::ceil(wait * 1000));
         Uint64 asleep = SDL_GetPerformanceCounter();
         bool woken = SDL_WaitEventTimeout(&e, timeout);
         nextFrame = SDL_GetPerformanceCounter();

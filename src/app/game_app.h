@@ -14,7 +14,9 @@
 #include "platform/core/clock.h"
 #include "platform/core/effect_watch.h"
 #include "platform/core/log.h"
+#include "platform/sdl/finding_aids.h"
 #include "platform/sdl/frame_drawer.h"
+#include "platform/sdl/key_actions.h"
 #include "platform/sdl/mixer_sound.h"
 #include "platform/sdl/screen.h"
 #include "platform/sdl/tap_tracker.h"
@@ -51,6 +53,8 @@ public:
     bool Restart(std::string& error) override;
     std::vector<std::string> TakeSounds() override { return tee_->Take(); }
     std::vector<std::string> TakeLogLines() override { return logTee_.Take(); }
+    bool Key(const std::string& key, std::string& error) override;
+    bool Point(Vec2 at, std::string& error) override;
 
 private:
     void Handle(const SDL_Event& e, bool& quit, bool& redraw);
@@ -59,6 +63,10 @@ private:
     /// Seconds until the motion on screen takes its next step (0: due), -1 when none moves.
     double MotionIn() const;
     void PrintStats() const;
+    /// The finding aids' clock: the world's in scripted runs (so they play the same every
+    /// time), else real seconds, which run on while no frame does.
+    double AidsNow() const;
+    void PressKey(const sdl::KeyPress& key);
 
     const play::GameModule& game_;
     Options options_;
@@ -77,6 +85,8 @@ private:
     std::unique_ptr<Session> session_;
     std::unique_ptr<EffectWatch> effects_;  ///< the drawn answers to actions; none when the game has none
     sdl::TapTracker taps_;
+    std::unique_ptr<sdl::FindingAids> aids_;
+    bool scripted_ = false;
     PlayStats stats_;
     Uint64 lastRun_ = 0;  ///< SDL's counter when the world last ran a frame
     bool ready_ = false;

@@ -20,7 +20,8 @@ void GameApp::BrowserTurn() {
     World& world = session_->world();
     NextStep step = ChooseNextStep(world, store_->SecondsToSave(), MotionIn());
     if (effects_ && effects_->Running(world)) step.runFrame = true;  // an effect is drawn on
-    if (step.runFrame || redraw) {
+    // The finding aids move on their own time too (a glow fading, a label due).
+    if (step.runFrame || redraw || aids_->SecondsToChange(AidsNow()) == 0) {
         DrawFrame(step.runFrame);
         browserDrawn_ = true;
         // The page hides its loading bar at the first frame; the browser test reads the scene.

@@ -14,14 +14,17 @@
 #include "game/menu/hint_panel.h"
 #include "game/menu/settings_panel.h"
 #include "game/menu/store_link.h"
+#include "game/names/control_names.h"
 #include "game/names/names_check.h"
 #include "game/navigation/move_manager.h"
+#include "game/navigation/turn_sign.h"
 #include "game/navigation/view_board.h"
 #include "game/transitions/fades.h"
 #include "game/transitions/ignore_touch.h"
 #include "platform/core/back_key.h"
 #include "platform/core/component.h"
 #include "platform/core/motion.h"
+#include "platform/core/tap_reveal.h"
 #include "platform/play/game.h"
 #include "platform/scene/scene_loader.h"
 #include "progress/progress_keys.h"
@@ -43,8 +46,10 @@ void RegisterGameComponents(hl::ComponentRegistry& registry) {
     registry.Add<StoreLink>();
     registry.Add<HintPanel>();
     registry.Add<SettingsPanel>();
+    registry.Add<TurnSign>();
     registry.Add<hl::BackKey>();
     registry.Add<hl::Motion>();
+    registry.Add<hl::TapReveal>();
 }
 
 // `view: MAE` draws an object where the view lies on the board: moving the board to a
@@ -84,6 +89,11 @@ const hl::play::GameModule& Hearthlight() {
         .fonts = GameFonts(),
         .reducedMotionSetting = std::string(progress::kReducedMotionSetting),
         .effects = feedback::HouseEffects,
+        // Keys 1 to 9 and 0 select the slots, as a tap on the slot does.
+        .numberKeys = {"Item1_Icon", "Item2_Icon", "Item3_Icon", "Item4_Icon", "Item5_Icon", "Item6_Icon",
+                       "Item7_Icon", "Item8_Icon", "Item9_Icon", "Item10_Icon"},
+        .controlNames = MakeControlNamer,
+        .toFind = TurnToFind,
     };
     return game;
 }

@@ -1,4 +1,5 @@
-// Which keys are the back key (what it does: platform/core/back_key_test.cpp); the music
+// What each key does (the back key: platform/core/back_key_test.cpp; the focus and the
+// number keys: platform/play/key_play_test.cpp); the music
 // follows its object's visibility down to the mixer.
 #include <gtest/gtest.h>
 
@@ -13,11 +14,39 @@
 namespace hl::test {
 namespace {
 
-TEST(Keys, EscapeAndTheAndroidBackKeyAreTheBackKey) {
-    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_ESCAPE), sdl::KeyAction::Back);
-    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_AC_BACK), sdl::KeyAction::Back);
-    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_F11), sdl::KeyAction::ToggleFullscreen);
-    EXPECT_EQ(sdl::ActionForKey(SDL_SCANCODE_SPACE), sdl::KeyAction::None);
+TEST(Keys, EachKeyDoesWhatThePlayerExpects) {
+    struct Case {
+        SDL_Scancode key;
+        Uint16 mods;
+        sdl::KeyAction action;
+        int number;
+    };
+    const Case cases[] = {
+        {SDL_SCANCODE_ESCAPE, KMOD_NONE, sdl::KeyAction::Back, 0},
+        {SDL_SCANCODE_AC_BACK, KMOD_NONE, sdl::KeyAction::Back, 0},
+        {SDL_SCANCODE_BACKSPACE, KMOD_NONE, sdl::KeyAction::Back, 0},
+        {SDL_SCANCODE_TAB, KMOD_NONE, sdl::KeyAction::Next, 0},
+        {SDL_SCANCODE_TAB, KMOD_LSHIFT, sdl::KeyAction::Previous, 0},
+        {SDL_SCANCODE_TAB, KMOD_RSHIFT, sdl::KeyAction::Previous, 0},
+        {SDL_SCANCODE_RIGHT, KMOD_NONE, sdl::KeyAction::Next, 0},
+        {SDL_SCANCODE_DOWN, KMOD_NONE, sdl::KeyAction::Next, 0},
+        {SDL_SCANCODE_LEFT, KMOD_NONE, sdl::KeyAction::Previous, 0},
+        {SDL_SCANCODE_UP, KMOD_NONE, sdl::KeyAction::Previous, 0},
+        {SDL_SCANCODE_RETURN, KMOD_NONE, sdl::KeyAction::Press, 0},
+        {SDL_SCANCODE_KP_ENTER, KMOD_NONE, sdl::KeyAction::Press, 0},
+        {SDL_SCANCODE_SPACE, KMOD_NONE, sdl::KeyAction::Press, 0},
+        {SDL_SCANCODE_1, KMOD_NONE, sdl::KeyAction::Number, 1},
+        {SDL_SCANCODE_9, KMOD_NONE, sdl::KeyAction::Number, 9},
+        {SDL_SCANCODE_0, KMOD_NONE, sdl::KeyAction::Number, 0},
+        {SDL_SCANCODE_R, KMOD_NONE, sdl::KeyAction::Reveal, 0},
+        {SDL_SCANCODE_F11, KMOD_NONE, sdl::KeyAction::ToggleFullscreen, 0},
+        {SDL_SCANCODE_Q, KMOD_NONE, sdl::KeyAction::None, 0},
+    };
+    for (const Case& c : cases) {
+        sdl::KeyPress p = sdl::ActionForKey(c.key, c.mods);
+        EXPECT_EQ(p.action, c.action) << SDL_GetScancodeName(c.key) << " mods " << c.mods;
+        EXPECT_EQ(p.number, c.number) << SDL_GetScancodeName(c.key);
+    }
 }
 
 TEST(Music, FollowsItsObjectIntoTheMixer) {

@@ -2,7 +2,8 @@
 //   node tests/web/play.js PAGE-DIR NATIVE-PROGRAM OUT-DIR
 // Serves PAGE-DIR on 127.0.0.1, waits for the title and compares it with the native
 // program's headless render of the same frame, starts a new game with a touch tap, reloads
-// the page and continues the saved game with a mouse click. Prints the page's download size
+// the page and continues the saved game with a mouse click, then plays a step by keys
+// alone (Tab, Enter, Escape). Prints the page's download size
 // and the time to the first title frame beside the native program's. Exits 1 on a failure.
 "use strict";
 const { execFileSync, spawnSync } = require("child_process");
@@ -26,6 +27,9 @@ const titleSeconds = 3.5;
 // counts little: the browser's title and the native one differ by about 0.025, and by 0.06
 // with one button's label gone.
 const tolerance = 0.04;
+// Smallest difference that counts as a change between two shots at one density, which of
+// one screen are alike to the pixel: a focus ring and its label alone make about 0.03.
+const changed = 0.01;
 
 function fail(message) {
   throw new Error(message);
@@ -220,10 +224,30 @@ async function main() {
     const continued = await gameShown(page, "a click on Continue", click, "web-continued");
     const same = difference(continued, game);
     if (same > tolerance) fail(`the continued game (${continued}) is not the one left (${game}): ${same.toFixed(4)}`);
+    // Keys alone: Tab three times rings the fireplace, Enter goes to it, Escape comes back
+    // to the front wall with the ring where it was.
+    for (let i = 0; i < 3; ++i) await page.keyboard.press("Tab");
+    await settled(page, "the focus ring");
+    const ringed = path.join(outDir, "web-ring.png");
+    await page.screenshot({ path: ringed });
+    if (difference(ringed, continued) <= changed) fail(`Tab drew no focus ring: ${ringed}`);
+    await page.keyboard.press("Enter");
+    await pause(0.3);
+    await settled(page, "the view Enter went to");
+    const entered = path.join(outDir, "web-entered.png");
+    await page.screenshot({ path: entered });
+    if (difference(entered, ringed) <= tolerance) fail(`Enter on the focused control changed nothing: ${entered}`);
+    await page.keyboard.press("Escape");
+    await pause(0.3);
+    await settled(page, "the way back");
+    const back = path.join(outDir, "web-back.png");
+    await page.screenshot({ path: back });
+    if (difference(back, ringed) > tolerance) fail(`Escape did not come back to the ringed front wall: ${back} against ${ringed}`);
     if (problems.length) fail(problems.join("\n"));
 
     console.log("web test: the title matches the native render; a touch on New game reached the game;");
-    console.log("web test: a reload showed the loading bar, the saved game was there and Continue reached the same screen");
+    console.log("web test: a reload showed the loading bar, the saved game was there and Continue reached the same screen;");
+    console.log("web test: Tab rang a control, Enter tapped it and Escape came back");
     report.push(`first title frame: ${Math.round(firstFrameMs)} ms after the page was opened (from 127.0.0.1)`);
     report.push(`first title frame over a 4 MiB/s line (20 ms latency): ${Math.round(slowFirstFrameMs)} ms`);
     report.push(`native start to the first title frame (headless, median of 3): ${Math.round(nativeStartMs)} ms`);

@@ -34,9 +34,10 @@ struct SearchOptions {
     int threads = 1;
     /// Start from this store (a game continued) instead of a new game; empty: a new game.
     hl::PrefEntries startStore;
-    /// Controls bound to any of these operations are not tapped (the menu: it changes no
-    /// progress and only closes again).
-    std::vector<std::string> skipOperations = {"MoveManager.AAAAMenu_open"};
+    /// Controls bound to any of these operations are not tapped: the menu changes no
+    /// progress and only closes again; the tap reveal only draws a glow for a moment (its
+    /// state is the drawing layer's), so each state would just lead to itself once more.
+    std::vector<std::string> skipOperations = {"MoveManager.AAAAMenu_open", "TapReveal.Reveal"};
     /// Plays every action no rule read the selection in once more with each other slot
     /// selected, and reports a fault where that does something else (selection.h).
     bool checkSelection = false;

@@ -27,7 +27,7 @@ std::vector<Control> ReachableControls(const World& world, const std::function<b
         if (!reach.Reached()) continue;
         std::string id = o.Path();
         if (int n = ++seen[id]; n > 1) id += "#" + std::to_string(n);
-        out.push_back({id, &o, reach.point, Operations(o)});
+        out.push_back({id, &o, reach.point, TouchArea(item), Operations(o)});
     }
     return out;
 }

@@ -16,6 +16,7 @@ struct Control {
     std::string id;
     const GameObject* object = nullptr;
     Vec2 point;  ///< where a tap runs it (hl::ReachOf)
+    Rect area;   ///< the part of it a finger can touch, canvas units (hl::TouchArea): what a glow or a focus ring marks
     std::vector<std::string> operations;  ///< what it runs, as "Type.Operation", in binding order
 };
 

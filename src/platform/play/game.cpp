@@ -49,7 +49,7 @@ void Game::Restart() {
 std::vector<Control> Game::Controls() const {
     std::vector<Control> out = ReachableControls(*made_.world);
     // A full-screen ad takes every tap, and its close is what a finger can reach there.
-    if (std::optional<Rect> close = ads_->CloseShown()) out.push_back({kAdCloseId, nullptr, {close->cx, close->cy}, {}});
+    if (std::optional<Rect> close = ads_->CloseShown()) out.push_back({kAdCloseId, nullptr, {close->cx, close->cy}, *close, {}});
     return out;
 }
 

@@ -9,6 +9,7 @@
 //   auto made = hl::play::MakeWorld(services, assetDir, registry, game);  // a world on its scenes
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "platform/core/component.h"
 #include "platform/core/effect_watch.h"
@@ -19,6 +20,9 @@ namespace hl::play {
 
 /// Adds the placement hooks a game's scenes use (`view: MAE`); may be empty.
 using AddPlacements = std::function<void(SceneLoader&)>;
+
+/// What the game calls a control of `world` ("the left sofa"); empty when it has no name.
+using ControlNamer = std::function<std::string(const World& world, const GameObject& control)>;
 
 struct GameModule {
     /// The product's name: the window's title, and the per-user folder its progress is
@@ -41,6 +45,15 @@ struct GameModule {
     /// Its drawn answers to actions (platform/core/effect_watch.h), for the program that
     /// draws it; may be empty (none).
     std::function<EffectRules()> effects;
+    /// The objects (by name) that keys 1 to 9 and 0 tap, in that order (key_play.h); may
+    /// be empty.
+    std::vector<std::string> numberKeys;
+    /// Makes the namer of its controls from the asset folder, for the label by the
+    /// pointer and the keyboard focus; may be empty (no names).
+    std::function<ControlNamer(const std::string& assetDir)> controlNames;
+    /// The control a new player should be shown now, if any: it pulses once when left
+    /// unused a while (platform/sdl/finding_aids.h); may be empty.
+    std::function<const GameObject*(const World& world)> toFind;
 };
 
 }  // namespace hl::play

@@ -32,7 +32,7 @@ const std::map<std::string, Arity, std::less<>>& Commands() {
     static const std::map<std::string, Arity, std::less<>> commands = {
         {"tap", {2, 3}},     {"wait", {2, 2}},    {"shot", {2, 2}},   {"expect", {3, 99}}, {"store", {3, 3}},
         {"set", {3, 99}},    {"call", {2, 2}},    {"scene", {2, 2}},  {"restart", {1, 1}}, {"quit", {1, 1}},
-        {"key", {2, 2}}};
+        {"key", {2, 2}},     {"point", {3, 3}}};
     return commands;
 }
 
@@ -218,8 +218,15 @@ bool Runner::Run(const ScriptCommand& c) {
         if (!world().LoadSceneNow(c.words[1])) throw Failure{"cannot load it (see the log)"};
         host_.Frame();
     } else if (verb == "key") {
-        if (c.words[1] != "back") throw Failure{"the only key is back"};
-        PressBackKey(world());
+        std::string error;
+        if (c.words[1] == "back") PressBackKey(world());
+        else if (!host_.Key(c.words[1], error)) throw Failure{error};
+        host_.Frame();
+    } else if (verb == "point") {
+        double x, y;
+        std::string error;
+        if (!ParseNumber(c.words[1], x) || !ParseNumber(c.words[2], y)) throw Failure{"wants canvas x and y"};
+        if (!host_.Point({static_cast<float>(x), static_cast<float>(y)}, error)) throw Failure{error};
         host_.Frame();
     } else if (verb == "restart") {
         std::string error;

@@ -36,6 +36,17 @@ public:
     virtual std::vector<std::string> TakeSounds() = 0;
     /// Debug log lines ("TAG: text") written since the last call.
     virtual std::vector<std::string> TakeLogLines() = 0;
+    /// A key of keyboard play other than back ("next", "previous", "press", "reveal", a
+    /// digit); false, with `error` saying why, where the host has no such key.
+    virtual bool Key(const std::string& key, std::string& error) {
+        error = "no key " + key + " here (only back)";
+        return false;
+    }
+    /// The pointer moves to a canvas point; false where the host has no pointer.
+    virtual bool Point(Vec2, std::string& error) {
+        error = "no pointer here";
+        return false;
+    }
 };
 
 struct ScriptResult {

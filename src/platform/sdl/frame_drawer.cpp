@@ -9,8 +9,8 @@ FrameDrawer::FrameDrawer(Screen& screen, DebugLog& log, DrawerOptions options)
       pictures_(screen.Renderer(), text_, log, options_.assetDir, options_.pictureBudgetBytes, screen.NativeFormat()),
       renderer_(screen.Renderer(), pictures_, text_) {}
 
-void FrameDrawer::Draw(const World& world, const Effects* effects) {
-    renderer_.Draw(world, screen_.View(), ++frame_, options_.showHotspots, effects);
+void FrameDrawer::Draw(const World& world, const Effects* effects, const std::vector<Mark>& marks) {
+    renderer_.Draw(world, screen_.View(), ++frame_, options_.showHotspots, effects, marks);
 }
 
 }  // namespace hl::sdl

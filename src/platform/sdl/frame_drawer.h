@@ -25,8 +25,9 @@ class FrameDrawer {
 public:
     FrameDrawer(Screen& screen, DebugLog& log, DrawerOptions options);
 
-    /// Draws the world as it is now, with `effects` on it when given (does not present).
-    void Draw(const World& world, const Effects* effects = nullptr);
+    /// Draws the world as it is now, with `effects` on it when given, and `marks` over it
+    /// (does not present).
+    void Draw(const World& world, const Effects* effects = nullptr, const std::vector<Mark>& marks = {});
     void Present() { screen_.Present(); }
     bool Shot(const std::string& path, std::string& error) const { return screen_.SavePng(path, error); }
     /// Drops every cached picture (their world is going away, or the renderer lost them).

@@ -81,12 +81,24 @@ SceneRenderer::SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, Tex
     keepsPixels_ = SDL_GetRendererInfo(renderer_, &info) == 0 && std::strcmp(info.name, "software") == 0;
 }
 
+SceneRenderer::~SceneRenderer() {
+    if (glow_) SDL_DestroyTexture(glow_);
+}
+
+void SceneRenderer::Invalidate() {
+    whole_ = true;
+    // The renderer may have lost its textures: the glow is made again when next wanted.
+    if (glow_) SDL_DestroyTexture(glow_);
+    glow_ = nullptr;
+}
+
 void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots,
-                         const Effects* effects) {
+                         const Effects* effects, const std::vector<Mark>& marks) {
     std::vector<LayoutItem> items = world.Layout();
     pictures_.BeginFrame(frame);
     effects_ = effects && !effects->Empty() ? effects : nullptr;
     Collect(world, items, view, frame, showHotspots);
+    for (const Mark& m : marks) AddMark(m, view, frame);
     Resolve();
 
     const SDL_Rect target{0, 0, view.PixelWidth(), view.PixelHeight()};

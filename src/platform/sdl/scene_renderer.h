@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world onto an SDL renderer: every shown object in tree order (pictures, plain
 // rects, text) within its clip masks, then the overlays, then (on request) the outline
-// and name of every control a tap can reach.
+// and name of every control a tap can reach, then the marks the caller lays over it
+// (marks.h: the tap reveal's glow, the focus ring, a name label).
 //
 // A frame is first collected as a list of drawing operations. What is fully hidden under
 // something opaque, fully transparent, or outside the target is left out. On a renderer
@@ -18,6 +19,7 @@
 #include "platform/core/world.h"
 #include "platform/sdl/canvas_view.h"
 #include "platform/sdl/draw_ops.h"
+#include "platform/sdl/marks.h"
 #include "platform/sdl/picture_cache.h"
 #include "platform/sdl/text_cache.h"
 
@@ -41,13 +43,17 @@ struct DrawVariant {
 class SceneRenderer {
 public:
     SceneRenderer(SDL_Renderer* renderer, PictureCache& pictures, TextCache& text);
+    ~SceneRenderer();
+    SceneRenderer(const SceneRenderer&) = delete;
+    SceneRenderer& operator=(const SceneRenderer&) = delete;
 
     /// Draws `world`, with `effects` (effects.h) changing how the objects they name are
-    /// drawn; without them (or with none running) exactly as the world stands.
+    /// drawn (without them, or with none running, exactly as the world stands), and
+    /// `marks` over it.
     void Draw(const World& world, const CanvasView& view, uint64_t frame, bool showHotspots,
-              const Effects* effects = nullptr);
+              const Effects* effects = nullptr, const std::vector<Mark>& marks = {});
     /// Forgets what the target holds (it was lost or replaced): the next frame is drawn whole.
-    void Invalidate() { whole_ = true; }
+    void Invalidate();
     const RedrawStats& Stats() const { return stats_; }
     /// The last frame showed ambient motion: the next motion step draws something new.
     bool Moving() const { return moving_; }
@@ -84,6 +90,13 @@ private:
                  const CanvasView& view, uint64_t frame);
     void AddFill(const void* owner, int part, const PixelRect& r, const Color& c, const SDL_Rect& clip);
     void AddHotspots(const World& world, const std::vector<LayoutItem>& items, const CanvasView& view, uint64_t frame);
+    // The marks (scene_marks.cpp).
+    void AddMark(const Mark& mark, const CanvasView& view, uint64_t frame);
+    void AddGlow(const void* owner, int part, const Rect& rect, const Color& color, const CanvasView& view);
+    void AddRing(const Mark& mark, const CanvasView& view);
+    void AddLabel(const Mark& mark, const CanvasView& view, uint64_t frame);
+    /// The soft round glow every glow and dot is drawn with, made once.
+    SDL_Texture* GlowTexture();
     /// Takes each picture's texture, top to bottom, and drops what cannot be seen.
     void Resolve();
     void Redraw(const SDL_Rect& area);
@@ -99,6 +112,7 @@ private:
     int width_ = 0, height_ = 0;
     std::vector<DrawOp> ops_, drawn_;
     std::vector<Wanted> wanted_;  ///< beside ops_
+    SDL_Texture* glow_ = nullptr;
     RedrawStats stats_;
     const Effects* effects_ = nullptr;  ///< this frame's, when any
 };

@@ -36,12 +36,18 @@ TEST(PlayGame, TheSameStateLaterIsTheSameSnapshot) {
     EXPECT_TRUE(before == after);
     EXPECT_EQ(before.Hash(), after.Hash());
     // Each control tried from the same state: the room's hotspots change it (an empty
-    // inventory slot does not), and the state comes back.
-    size_t changed = 0, controls = game.Controls().size();
+    // inventory slot does not, and the tap reveal only draws), and the state comes back.
+    size_t changed = 0, controls = 0;
     for (const auto& c : game.Controls()) {
         ASSERT_TRUE(game.Tap(c.id)) << c.id;
         game.Settle();
-        if (!(game.Snap() == before)) ++changed;
+        const bool reveal = c.operations == std::vector<std::string>{"TapReveal.Reveal"};
+        if (reveal) {
+            EXPECT_TRUE(game.Snap() == before) << "the tap reveal changed the state";
+        } else {
+            ++controls;
+            if (!(game.Snap() == before)) ++changed;
+        }
         game.Restore(before);
         ASSERT_TRUE(game.Snap() == before) << "after " << c.id;
     }

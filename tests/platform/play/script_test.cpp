@@ -128,7 +128,7 @@ const Case kCases[] = {
      "s.script:1: scene game/house: wants the name of a scene file at the top of scenes/"},
     {"a log line not written", "tap Button\nexpect log BROWSER: would open\n",
      "s.script:2: expect log BROWSER: would open: not logged"},
-    {"the back key with nothing to close", "key back\nkey home\n", "s.script:2: key home: the only key is back"},
+    {"the back key with nothing to close", "key back\nkey home\n", "s.script:2: key home: no key home here (only back)"},
 };
 
 /// The scene above, loaded and not yet run, driven by a TestHost.
