@@ -3,6 +3,7 @@
 // Tab to the control a step taps and Enter, Escape for back, the number keys for slots.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -101,19 +102,21 @@ TEST(KeyPlay, WalkthroughPagesOneAndTwoPlayByKeysAlone) {
     player.Play("expect MoveManager.wallNo MAE", 0);
     std::ifstream in(SourceDir() + "/tests/playthrough/house.script");
     std::string line;
-    int number = 0, played = 0;
+    int number = 0, played = 0, steps = 0;
     bool inPages = false;
     while (std::getline(in, line)) {
         ++number;
         if (line.rfind("# Page 1:", 0) == 0) inPages = true;
         if (line.rfind("# Page 3:", 0) == 0) break;
+        steps += inPages && line.size() > 3 && line.rfind("# ", 0) == 0 && std::isdigit(static_cast<unsigned char>(line[2]));
         if (auto hash = line.find('#'); hash != std::string::npos) line.erase(hash);
         if (!inPages || line.find_first_not_of(' ') == std::string::npos) continue;
         player.Play(line, number);
         played += line.rfind("tap", 0) == 0;
         if (HasFatalFailure()) return;
     }
-    EXPECT_GE(played, 20) << "pages 1 and 2 hold more steps than this";
+    ASSERT_GT(steps, 0) << "no step on pages 1 and 2";
+    EXPECT_GE(played, steps) << "every step of pages 1 and 2 takes a tap at least";
 }
 
 }  // namespace
