@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "game/inventory/inventory_parts.h"
+#include "game/transitions/shown_picture.h"
 #include "platform/core/world.h"
 
 namespace inventory {
@@ -22,10 +23,6 @@ constexpr float kTagRise = 30, kTagMaxX = 120;
 constexpr int kPictureItem[] = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20,
                                 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 5,  5,  14, 13, 13, 7,  5,  4,  1,  28, 12};
 static_assert(std::size(kPictureItem) == kCloseUpPictures);
-
-void SetText(const hl::ObjectRef& holder, std::string_view words) {
-    if (holder && holder->text) holder->text->text = words;
-}
 
 }  // namespace
 
@@ -71,7 +68,7 @@ std::string_view ItemManager::NameOfPicture(int k) const {
     return look < lookNames_.size() ? std::string_view(lookNames_[look]) : "";
 }
 
-void ItemManager::ShowCloseUpName(int k) { SetText(About_Item_Name, NameOfPicture(k)); }
+void ItemManager::ShowCloseUpName(int k) { ShowText(About_Item_Name, NameOfPicture(k)); }
 
 void ItemManager::ShowPickupTag(int k) {
     const int item = ItemOfCloseUpPicture(k);
@@ -79,7 +76,7 @@ void ItemManager::ShowPickupTag(int k) {
     const hl::ObjectRef& icon = this->*kIcon[SlotOf(item) - 1];
     hl::Vec3 at = icon->LocalPosition();
     PickupName_Go->SetLocalPosition({std::clamp(at.x, -kTagMaxX, kTagMaxX), at.y + kTagRise, 0});
-    SetText(PickupName_Go, NameOfPicture(k));
+    ShowText(PickupName_Go, NameOfPicture(k));
     PickupName_Go->SetActive(true);
     // A delayed call rather than a time to compare, so a snapshot holds the moment left.
     ++pickupTagShows;
