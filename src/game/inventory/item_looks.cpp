@@ -20,8 +20,9 @@ const SlotLooks kLooks[] = {
     {{{{2, 1, {}}}, {{41, 4, {&I::tama12_In}}, {12, 2, {}}}, {{22, 3, {}}}}},     // the screwdriver put together
     {{{{3, 1, {}}}, {{35, 4, {&I::tama6_In}}, {13, 2, {}}}, {{23, 3, {}}}}},      // the stub, shaved
     {{{{38, 4, {&I::tama3_In}}, {4, 1, {}}}, {{33, 5, {&I::fire_In}}, {14, 2, {}}}, {{24, 3, {}}}}},
-    // The bottle: opened, then poured out, then filled with water.
-    {{{{31, 6, {&I::tama5_In, &I::wine_In, &I::water_In}},
+    // The bottle: opened, poured out, filled with water, then poured out on the fire.
+    {{{{32, 5, {&I::tama5_In, &I::wine_In, &I::water_In, &I::water2_In}},
+       {31, 6, {&I::tama5_In, &I::wine_In, &I::water_In}},
        {32, 5, {&I::tama5_In, &I::wine_In}},
        {37, 4, {&I::tama5_In}},
        {5, 1, {}}},

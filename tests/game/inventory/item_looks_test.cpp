@@ -43,6 +43,7 @@ const std::vector<Change> kChanges = {
     {{13}, {}, 3, -1, "AKezuri_ari", 3, "icon_13_shaved", "closeup_35", "Sharpened stub"},
     {{5}, {"tama5_In"}, 5, -1, "AWine_ari", 5, "icon_05_empty", "closeup_32", "Empty bottle"},
     {{5}, {"tama5_In", "wine_In"}, 5, -1, "AMizu", 5, "icon_05_water", "closeup_31", "Bottle of water"},
+    {{5}, {"tama5_In", "wine_In", "water_In"}, 5, -1, "ADanro", 5, "icon_05_empty", "closeup_32", "Empty bottle"},
     {{14}, {}, 4, -1, "AFire", 4, "icon_14_lit", "closeup_33", "Lit taper"},
 };
 
