@@ -1,6 +1,7 @@
 #include "game/feedback/feedback_rules.h"
 
 #include "game/navigation/move_manager.h"
+#include "game/navigation/view_board.h"
 #include "platform/core/component_lookup.h"
 
 namespace feedback {
@@ -39,16 +40,25 @@ constexpr Opening kOpenings[] = {
 
 const hl::Rect kWholeView{0, 0, 700, 600};
 
+// The views whose back leads to `view`: coming back from one, the box is already open.
+std::vector<std::string> CloseUpsOf(std::string_view view) {
+    std::vector<std::string> names;
+    for (std::string_view v : AllViews())
+        if (BackParent(v) == view) names.push_back("View_" + std::string(v));
+    return names;
+}
+
 std::vector<hl::StepRow> Steps() {
     const std::string dir = "pictures/effects/steps/";
     std::vector<hl::StepRow> rows;
     for (const Opening& o : kOpenings) {
         const std::string stem = dir + o.steps;
-        rows.push_back({std::string("View_") + o.view, "", kWholeView, {stem + "_1.svg", stem + "_2.svg"}, 0.24f, 0});
+        rows.push_back({std::string("View_") + o.view, "", kWholeView, {stem + "_1.svg", stem + "_2.svg"}, 0.24f, 0,
+                        CloseUpsOf(o.view)});
     }
     // The last door swings open as the ending's cover starts to fall, and stays open.
     rows.push_back({"ClearFadeOut", "View_TOBIRA2", kWholeView,
-                    {dir + "front_door_1.svg", dir + "front_door_2.svg", dir + "front_door_3.svg"}, 0.45f, 3.5f});
+                    {dir + "front_door_1.svg", dir + "front_door_2.svg", dir + "front_door_3.svg"}, 0.45f, 3.5f, {}});
     return rows;
 }
 

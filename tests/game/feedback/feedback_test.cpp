@@ -128,6 +128,26 @@ TEST(Feedback, EveryOpeningComesIntoSightInTwoDrawnSteps) {
     }
 }
 
+// Back from a close-up of what lies inside, the box is already open: no steps again.
+TEST(Feedback, BackFromACloseUpInsideDrawsNoSteps) {
+    const OpeningCase closeUps[] = {{"BOOKUP1", "BOOKOPEN"}, {"NAIHU", "NIDANSITAOPEN"}, {"CAPPASSOPEN", "NIDANSITAOPEN"}};
+    for (const OpeningCase& c : closeUps) {
+        SCOPED_TRACE(c.from);
+        WatchedGame g;
+        g.Show(c.open);
+        g.Show(c.from);
+        ASSERT_TRUE(g.Tap("BackButton"));
+        ASSERT_EQ(g.Move().wallNo, c.open);
+        EXPECT_EQ(g.Running(EffectKind::Steps), nullptr);
+        g.RunSeconds(0.5);
+        g.Show("TUKUE");  // leaving by another way, and opening it again, draws them
+        g.Move().wallNo = c.open;
+        g.Move().Display();
+        g.Frame();
+        EXPECT_NE(g.Running(EffectKind::Steps), nullptr);
+    }
+}
+
 TEST(Feedback, EveryRuleNamesWhatTheHouseHolds) {
     WatchedGame g;
     EXPECT_EQ(EffectRuleProblems(g.watch.Rules(), g.game.world()), std::vector<std::string>{});
