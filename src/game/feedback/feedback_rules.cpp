@@ -1,6 +1,7 @@
 #include "game/feedback/feedback_rules.h"
 
 #include "game/navigation/move_manager.h"
+#include "game/navigation/view_board.h"
 #include "platform/core/component_lookup.h"
 
 namespace feedback {
@@ -8,22 +9,57 @@ namespace {
 
 constexpr std::string_view kMoveOperation = "MoveManager.";
 
-// The open views whose lid or door is drawn in steps as they come into sight, from the
-// closed look's pictures (assets/pictures/effects/steps/). Areas are the whole view.
+// The open views whose lid, drawer or door is drawn in two steps as they come into sight
+// (assets/pictures/effects/steps/STEPS_1.svg and STEPS_2.svg). Areas are the whole view.
+struct Opening {
+    const char* view;   // the open view, without "View_"
+    const char* steps;  // the pictures' shared name
+};
+constexpr Opening kOpenings[] = {
+    {"CANDLEPASSOPEN", "candle_box"},
+    {"SOTONIDANUEOPEN", "upper_chest"},
+    {"SOTONIDANSITAOPEN", "lower_chest"},
+    {"SANTAPASSOPEN", "santa_box"},
+    {"PREZENTPASSOPEN", "present_box"},
+    {"NIDANSITAOPEN", "hall_drawer"},
+    {"ORBPASSOPEN", "orb_box"},
+    {"SOUTI3OPEN", "music_grille"},
+    {"TAWAPASSOPEN", "tower_door"},
+    {"BENTINEZIOPEN", "bench_plate"},
+    {"BOOKOPEN", "book_cover"},
+    {"CAKEOPEN", "cake_cover"},
+    {"PREOPEN2", "music_sheet_box"},
+    {"SUZIPASSOPEN", "number_box"},
+    {"CAPPASSOPEN", "hat_box"},
+    {"CAKEPASSOPEN", "cake_box"},
+    {"RISUPASSOPEN", "squirrel_box"},
+    {"HOUSEOPEN", "gingerbread_roof"},
+    {"HOUSEOPEN2", "gingerbread_door"},
+    {"PREOPEN", "crate"},
+};
+
 const hl::Rect kWholeView{0, 0, 700, 600};
+
+// The views whose back leads to `view`: coming back from one, the box is already open.
+std::vector<std::string> CloseUpsOf(std::string_view view) {
+    std::vector<std::string> names;
+    for (std::string_view v : AllViews())
+        if (BackParent(v) == view) names.push_back("View_" + std::string(v));
+    return names;
+}
 
 std::vector<hl::StepRow> Steps() {
     const std::string dir = "pictures/effects/steps/";
-    return {
-        {"View_CANDLEPASSOPEN", "", kWholeView, {dir + "candle_box_1.svg", dir + "candle_box_2.svg"}, 0.24f, 0},
-        {"View_SOTONIDANUEOPEN", "", kWholeView, {dir + "upper_chest_1.svg", dir + "upper_chest_2.svg"}, 0.24f, 0},
-        {"View_SOTONIDANSITAOPEN", "", kWholeView, {dir + "lower_chest_1.svg", dir + "lower_chest_2.svg"}, 0.24f, 0},
-        {"View_SANTAPASSOPEN", "", kWholeView, {dir + "santa_box_1.svg", dir + "santa_box_2.svg"}, 0.24f, 0},
-        {"View_PREZENTPASSOPEN", "", kWholeView, {dir + "present_box_1.svg", dir + "present_box_2.svg"}, 0.24f, 0},
-        // The last door swings open as the ending's cover starts to fall, and stays open.
-        {"ClearFadeOut", "View_TOBIRA2", kWholeView,
-         {dir + "front_door_1.svg", dir + "front_door_2.svg", dir + "front_door_3.svg"}, 0.45f, 3.5f},
-    };
+    std::vector<hl::StepRow> rows;
+    for (const Opening& o : kOpenings) {
+        const std::string stem = dir + o.steps;
+        rows.push_back({std::string("View_") + o.view, "", kWholeView, {stem + "_1.svg", stem + "_2.svg"}, 0.24f, 0,
+                        CloseUpsOf(o.view)});
+    }
+    // The last door swings open as the ending's cover starts to fall, and stays open.
+    rows.push_back({"ClearFadeOut", "View_TOBIRA2", kWholeView,
+                    {dir + "front_door_1.svg", dir + "front_door_2.svg", dir + "front_door_3.svg"}, 0.45f, 3.5f, {}});
+    return rows;
 }
 
 std::vector<hl::GlanceRow> Glances() {

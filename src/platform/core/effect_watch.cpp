@@ -79,6 +79,7 @@ std::vector<std::string> EffectRuleProblems(const EffectRules& rules, World& wor
         object("steps of " + r.object, r.object);
         object("steps of " + r.object, r.over);
         for (const std::string& p : r.pictures) picture("steps of " + r.object, p);
+        for (const std::string& b : r.backFrom) object("steps of " + r.object, b);
     }
     for (const GlanceRow& r : rules.glances) {
         object("glance of " + r.operation, r.object);
@@ -129,6 +130,7 @@ void EffectWatch::Bind(World& world) {
     }
     std::vector<LayoutItem> layout = world.Layout();
     inSight_.resize(objects.size(), false);
+    backInSight_.resize(objects.size(), false);
     for (size_t i = 0; i < objects.size(); ++i)
         if (i >= stepObjects_.size() || stepObjects_[i] != objects[i])
             inSight_[i] = rules_.steps[i].over.empty() ? InSight(layout, objects[i]) : Shown(objects[i]);
@@ -212,8 +214,11 @@ void EffectWatch::WatchSteps(World& world, const std::vector<LayoutItem>& layout
         const bool byShowing = !rules_.steps[i].over.empty();
         if (!byShowing && !boardMoved) continue;
         const bool now = byShowing ? Shown(stepObjects_[i]) : InSight(layout, stepObjects_[i]);
-        if (now && !inSight_[i]) StartSteps(world, i);
+        if (now && !inSight_[i] && !backInSight_[i]) StartSteps(world, i);
         inSight_[i] = now;
+        const auto& back = rules_.steps[i].backFrom;
+        backInSight_[i] = std::any_of(back.begin(), back.end(),
+                                      [&](const std::string& b) { return InSight(layout, world.Find(b)); });
     }
 }
 

@@ -22,7 +22,9 @@
 namespace hl {
 
 /// A picture sequence played over an object when it comes into sight in its window (a lid
-/// opening) or, with `over` given, when it is shown (a cover that starts the ending).
+/// opening) or, with `over` given, when it is shown (a cover that starts the ending). Coming
+/// back to it from one of `backFrom` (a close-up of what lies inside) plays nothing: it is
+/// already open.
 struct StepRow {
     std::string object;                 ///< the object that comes into sight, or is shown
     std::string over;                   ///< the object the pictures are drawn over; empty: `object`
@@ -30,6 +32,7 @@ struct StepRow {
     std::vector<std::string> pictures;  ///< shown in order, asset paths
     float seconds = 0.24f;              ///< the run of the pictures
     float hold = 0;                     ///< the last picture stays this much longer
+    std::vector<std::string> backFrom;  ///< objects whose leaving for this one plays nothing
 };
 
 /// What a refused tap glances at: a picture over another object.
@@ -125,6 +128,7 @@ private:
     const GameObject* board_ = nullptr;
     Vec3 boardAt_;
     std::vector<bool> inSight_;  ///< beside rules_.steps: seen in its window, or shown
+    std::vector<bool> backInSight_;  ///< beside rules_.steps: one of its `backFrom` seen
     std::vector<const GameObject*> stepObjects_, stepOver_;  ///< beside rules_.steps
     std::vector<TapSeen> taps_;  ///< this frame's
     std::optional<TapSeen> lastTap_;

@@ -94,6 +94,60 @@ const std::vector<EffectCase>& Cases() {
     return cases;
 }
 
+// Every opening drawn in steps, with the view a player opens it from.
+struct OpeningCase {
+    const char* from;
+    const char* open;
+};
+
+const OpeningCase kOpenings[] = {
+    {"SOTOTUKUE", "CANDLEPASSOPEN"}, {"SOTONIDAN", "SOTONIDANUEOPEN"}, {"SOTONIDAN", "SOTONIDANSITAOPEN"},
+    {"UETUKUE", "SANTAPASSOPEN"},    {"KABETANA", "PREZENTPASSOPEN"},  {"NIDAN", "NIDANSITAOPEN"},
+    {"NIDANSITAOPEN", "CAPPASSOPEN"}, {"KABETANA", "SUZIPASSOPEN"},     {"TUKUE", "TAWAPASSOPEN"},
+    {"BENTI", "CAKEPASSOPEN"},       {"BENTI", "ORBPASSOPEN"},          {"NIDAN", "RISUPASSOPEN"},
+    {"BENTI", "BENTINEZIOPEN"},      {"TUKUE", "BOOKOPEN"},             {"SOTOTUKUE", "CAKEOPEN"},
+    {"HOUSE", "HOUSEOPEN"},          {"HOUSE", "HOUSEOPEN2"},           {"SOFA2", "PREOPEN"},
+    {"SOFA2", "PREOPEN2"},           {"SOUTI1", "SOUTI3OPEN"},
+};
+
+TEST(Feedback, EveryOpeningComesIntoSightInTwoDrawnSteps) {
+    for (const OpeningCase& c : kOpenings) {
+        SCOPED_TRACE(c.open);
+        WatchedGame g;
+        g.Show(c.from);
+        ASSERT_EQ(g.Running(EffectKind::Steps), nullptr);
+        g.Move().wallNo = c.open;
+        g.Move().Display();
+        g.Frame();
+        const Effect* e = g.Running(EffectKind::Steps);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(e->target, g.Object(std::string("View_") + c.open));
+        EXPECT_EQ(e->pictures.size(), 2u);
+        g.RunSeconds(0.3);
+        EXPECT_EQ(g.Running(EffectKind::Steps), nullptr);
+    }
+}
+
+// Back from a close-up of what lies inside, the box is already open: no steps again.
+TEST(Feedback, BackFromACloseUpInsideDrawsNoSteps) {
+    const OpeningCase closeUps[] = {{"BOOKUP1", "BOOKOPEN"}, {"NAIHU", "NIDANSITAOPEN"}, {"CAPPASSOPEN", "NIDANSITAOPEN"}};
+    for (const OpeningCase& c : closeUps) {
+        SCOPED_TRACE(c.from);
+        WatchedGame g;
+        g.Show(c.open);
+        g.Show(c.from);
+        ASSERT_TRUE(g.Tap("BackButton"));
+        ASSERT_EQ(g.Move().wallNo, c.open);
+        EXPECT_EQ(g.Running(EffectKind::Steps), nullptr);
+        g.RunSeconds(0.5);
+        g.Show("TUKUE");  // leaving by another way, and opening it again, draws them
+        g.Move().wallNo = c.open;
+        g.Move().Display();
+        g.Frame();
+        EXPECT_NE(g.Running(EffectKind::Steps), nullptr);
+    }
+}
+
 TEST(Feedback, EveryRuleNamesWhatTheHouseHolds) {
     WatchedGame g;
     EXPECT_EQ(EffectRuleProblems(g.watch.Rules(), g.game.world()), std::vector<std::string>{});
