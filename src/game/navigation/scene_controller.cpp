@@ -30,7 +30,11 @@ constexpr HearthOverlay kHearthOverlays[] = {
     {&M::PIrori3_Go, "CAP"},
 };
 
-constexpr std::string_view kSnowViews[] = {"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
+// The views out of doors (the roof and the veranda's close views: BERANDA draws its own),
+// where the snow overlay falls.
+constexpr std::string_view kSnowViews[] = {
+    "UE",     "BENTI",     "UETUKUE", "TOU",     "ENTOTU",  "SANTAPASS", "SANTAPASSOPEN", "CAKEPASS", "CAKEPASSOPEN", "HOUSE",
+    "HOUSEOPEN", "HIDARI", "SOTONIDAN", "RISU", "HANDLE1", "HANDLE2",   "OKEMARU",       "ROPE",     "SUZI"};
 
 bool Shows(const hl::ObjectRef& holder, hl::PictureRef picture) {
     return holder->image && holder->image->picture == picture;
