@@ -11,7 +11,7 @@ build=${1:?usage: motion_sheet.sh BUILD_DIR [OUT_DIR]}
 here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here}
 assets=$here/../../assets
-views=(MAE DANRO USIRO CANDLE CANDLEUP SOTONIDAN HIDARI BERANDA UE UETUKUE SANTAPASS SUZI KORI)
+views=(MAE DANRO USIRO CANDLE CANDLEUP SOTONIDAN HIDARI BERANDA UE UETUKUE SANTAPASS SUZI SOTOTUKUE TOUUP KORI)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
