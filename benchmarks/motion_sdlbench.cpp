@@ -36,8 +36,8 @@ void BM_SoftwareClearPresent(benchmark::State& state) {
 }
 BENCHMARK(BM_SoftwareClearPresent)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
-// One motion step: run, draw the rows that moved, present. `moving` and `rows_redrawn`
-// say what was drawn: the share of frames that showed motion, and of the target's rows.
+// One motion step: run, draw the rows that moved, present. `moving` and `redrawn`
+// say what was drawn: the share of frames that showed motion, and of the target's pixels.
 void MotionFrames(benchmark::State& state, bool reduced) {
     bench::Libraries libs;
     auto screen = bench::OpenWindow(kWidth, kHeight, true);
@@ -51,7 +51,7 @@ void MotionFrames(benchmark::State& state, bool reduced) {
     const auto& after = game->drawer->Redraws();
     const double frames = static_cast<double>(after.frames - before.frames);
     state.counters["moving"] = moving / std::max(1.0, frames);
-    state.counters["rows_redrawn"] = (after.pixels - before.pixels) / std::max(1.0, frames) / (double{kWidth} * kHeight);
+    state.counters["redrawn"] = (after.pixels - before.pixels) / std::max(1.0, frames) / (double{kWidth} * kHeight);
     state.SetLabel(bench::RendererName(screen->Renderer()));
 }
 void BM_MotionFrame(benchmark::State& state) { MotionFrames(state, false); }

@@ -11,7 +11,7 @@ build=${1:?usage: motion_sheet.sh BUILD_DIR [OUT_DIR]}
 here=$(cd "$(dirname "$0")" && pwd)
 out=${2:-$here}
 assets=$here/../../assets
-views=(MAE DANRO USIRO CANDLE CANDLEUP SOTONIDAN BERANDA UE)
+views=(MAE DANRO USIRO CANDLE CANDLEUP SOTONIDAN HIDARI BERANDA UE UETUKUE SANTAPASS SUZI SOTOTUKUE TOUUP KORI)
 export SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -29,7 +29,7 @@ moments() {  # NAME: four shots 0.25 s apart
   for v in "${views[@]}"; do
     echo "set MoveManager.wallNo $v"
     echo "call MoveManager.Display"
-    echo "wait 0.1"
+    echo "wait 0.2"  # past the crossfade from the view before
     moments "$v"
   done
   echo "call MoveManager.OPENURL"

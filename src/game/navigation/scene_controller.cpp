@@ -30,7 +30,15 @@ constexpr HearthOverlay kHearthOverlays[] = {
     {&M::PIrori3_Go, "CAP"},
 };
 
-constexpr std::string_view kSnowViews[] = {"UE", "BENTI", "UETUKUE", "TOU", "ENTOTU"};
+// The views out of doors, where the snow overlay falls: the roof and the tower, the
+// veranda's close views (BERANDA draws its own) and what stands on the roof and the veranda
+// with the night behind it.
+constexpr std::string_view kSnowViews[] = {
+    "UE",        "BENTI",         "UETUKUE",  "TOU",          "TOUUE",    "TOUUP",         "ENTOTU",
+    "SANTAPASS", "SANTAPASSOPEN", "CAKEPASS", "CAKEPASSOPEN", "HOUSE",    "HOUSEOPEN",     "HIDARI",
+    "SOTONIDAN", "RISU",          "HANDLE1",  "HANDLE2",      "OKEMARU",  "ROPE",          "SUZI",
+    "CAKE",      "CAKEOPEN",      "CANDLE",   "CANDLEUP",     "CANDLEPASS", "CANDLEPASSOPEN", "SOTOTUKUE",
+    "SOUTI1",    "SOUTI2",        "SOTONIDANUEPASS", "SOTONIDANUEOPEN", "SOTONIDANSITAPASS", "SOTONIDANSITAOPEN"};
 
 bool Shows(const hl::ObjectRef& holder, hl::PictureRef picture) {
     return holder->image && holder->image->picture == picture;

@@ -29,6 +29,18 @@ SDL_Rect Union(const SDL_Rect& a, const SDL_Rect& b) {
 
 bool operator==(const SDL_Rect& a, const SDL_Rect& b) { return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h; }
 
+// `r` grown sideways over each op it meets that does not cut cleanly.
+SDL_Rect OverScaled(SDL_Rect r, const std::vector<DrawOp>& ops) {
+    for (const DrawOp& op : ops) {
+        const SDL_Rect b = op.Bounds();
+        if (op.CutsCleanly() || Intersection(b, r).w <= 0) continue;
+        const int x0 = std::min(r.x, b.x), x1 = std::max(r.x + r.w, b.x + b.w);
+        r.x = x0;
+        r.w = x1 - x0;
+    }
+    return r;
+}
+
 }  // namespace
 
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner) {
@@ -81,6 +93,24 @@ void DirtyRegion::Add(const SDL_Rect& r) {
         for (const SDL_Rect& x : rects_) all = Union(all, x);
         rects_ = {all};
     }
+}
+
+bool DrawOp::CutsCleanly() const { return kind != Kind::Picture || exact; }
+
+DirtyRegion RedrawArea(const DirtyRegion& changed, const std::vector<DrawOp>& ops) {
+    DirtyRegion area = changed;
+    // A grown rect may meet, or merge into one that meets, another scaled op.
+    for (bool grew = true; grew;) {
+        grew = false;
+        DirtyRegion next;
+        for (const SDL_Rect& r : area.Rects()) {
+            const SDL_Rect wide = OverScaled(r, ops);
+            grew = grew || !(wide == r);
+            next.Add(wide);
+        }
+        area = next;
+    }
+    return area;
 }
 
 DirtyRegion Changes(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now, const SDL_Rect& whole) {

@@ -35,6 +35,9 @@ struct DrawOp {
     std::vector<SDL_Rect> Covers() const;
     /// Draws the same pixels as `other`.
     bool SameAs(const DrawOp& other) const;
+    /// Drawn within a rect that cuts it at the sides, it draws there what it draws whole:
+    /// it is not scaled (SDL's software renderer scales a cut picture with other rounding).
+    bool CutsCleanly() const;
 };
 
 /// Rects of the target to redraw, merged while they overlap.
@@ -51,6 +54,10 @@ private:
 /// Where `now` draws differently from `before`; `whole` (the target) when the order of
 /// what both draw changed.
 DirtyRegion Changes(const std::vector<DrawOp>& before, const std::vector<DrawOp>& now, const SDL_Rect& whole);
+
+/// The rects to draw again for `changed`: each grown sideways over every op in `ops` it
+/// would cut at the sides and that does not cut cleanly, merged, until none is cut so.
+DirtyRegion RedrawArea(const DirtyRegion& changed, const std::vector<DrawOp>& ops);
 
 /// Whether `inner` lies within `outer`.
 bool Contains(const SDL_Rect& outer, const SDL_Rect& inner);

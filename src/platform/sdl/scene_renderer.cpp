@@ -107,10 +107,9 @@ void SceneRenderer::Draw(const World& world, const CanvasView& view, uint64_t fr
     if (whole) {
         dirty.Add(target);
     } else {
-        // Whole rows of the target: SDL's software renderer blends a picture cut at the
-        // sides by other rounding than one drawn whole, which would show as a faint box.
-        DirtyRegion changed = Changes(drawn_, ops_, target);
-        for (const SDL_Rect& r : changed.Rects()) dirty.Add({0, r.y, target.w, r.h});
+        // Where a scaled picture would be cut at the sides, its whole width: SDL's software
+        // renderer blends it so by other rounding than drawn whole (a faint box would show).
+        dirty = RedrawArea(Changes(drawn_, ops_, target), ops_);
     }
     ++stats_.frames;
     if (whole) ++stats_.wholeFrames;

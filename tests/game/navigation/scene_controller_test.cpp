@@ -57,8 +57,11 @@ TEST(SceneController, TickPlacesOverlaysByViewAndWater) {
         {"CAP", 0, false, false, true, false, true},    {"CAP", 1, false, false, false, false, true},
         {"UE", 0, false, false, false, true, false},    {"BENTI", 0, false, false, false, true, true},
         {"UETUKUE", 0, false, false, false, true, true}, {"TOU", 0, false, false, false, true, true},
-        {"ENTOTU", 0, false, false, false, true, true}, {"TOUUE", 0, false, false, false, false, true},
-        {"USIRO", 0, false, false, false, false, true},
+        {"ENTOTU", 0, false, false, false, true, true}, {"TOUUE", 0, false, false, false, true, true},
+        {"USIRO", 0, false, false, false, false, true}, {"HIDARI", 0, false, false, false, true, true},
+        {"SUZI", 0, false, false, false, true, true},   {"SANTAPASS", 0, false, false, false, true, true},
+        {"BERANDA", 0, false, false, false, false, true}, {"KORI", 0, false, false, false, false, true},
+        {"SOUTI1", 0, false, false, false, true, true},  {"KIBAKO", 0, false, false, false, false, true},
     };
     TestWorld t;
     ASSERT_TRUE(t.LoadGame(NavigationScene()));

@@ -97,9 +97,9 @@ protected:
     std::unique_ptr<HeadlessFrame> frame;
 };
 
-// The window is 300 canvas units high at 0.75 pixels a unit: a change inside it redraws
-// whole rows of it, and no more.
-constexpr double kWindowRows = 540.0 * 225;
+// The window is 400 x 300 canvas units at 0.75 pixels a unit: a change inside it, where
+// every picture is drawn at its own size, redraws the window and no more.
+constexpr double kWindowRows = 300.0 * 225;
 
 TEST_F(PartialRedraw, EveryChangeDrawnInPartsGivesTheFrameDrawnWhole) {
     ASSERT_TRUE(Open());
