@@ -189,11 +189,13 @@ public:
     /// The same three seen from the veranda's left end: lantern door, lit candle, its spots.
     hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2;
     /// Wide views' looks of an opened container, shown while its flag (MoveManager's
-    /// t1open, t2open, t4open, t5open, t9open) is 1: the present box and the number box
-    /// with their lids up (from the shelf and from the rear wall: _Go2), the bell drawer
-    /// pulled out, the tower box's front swung open, the santa box open on the roof table.
+    /// t1open, t2open, t4open, t5open, t9open, t12open) is 1: the present box and the
+    /// number box with their lids up (from the shelf and from the rear wall: _Go2), the bell
+    /// drawer pulled out, the tower box's front swung open, the santa box open on the roof
+    /// table (and small from the terrace: _Go2), the squirrel box's lid up (from the shelf
+    /// and small from the front wall: _Go2).
     hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go,
-        T9openHiki_Go;
+        T9openHiki_Go, T9openHiki_Go2, T12openHiki_Go, T12openHiki_Go2;
     std::vector<hl::ObjectRef> Kori_Go;  ///< 3: the item at the ice spot (entry 2 also needs tama14_In)
 
     // Coin, set and orb places.

@@ -63,7 +63,8 @@ const StateRow kStates[] = {
     {{O<&I::T2openHiki_Go>}, {&Opened<&MoveManager::t2open>}},
     {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
     {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
-    {{O<&I::T9openHiki_Go>}, {&Opened<&MoveManager::t9open>}},
+    {{O<&I::T9openHiki_Go>, O<&I::T9openHiki_Go2>}, {&Opened<&MoveManager::t9open>}},
+    {{O<&I::T12openHiki_Go>, O<&I::T12openHiki_Go2>}, {&Opened<&MoveManager::t12open>}},
 };
 // clang-format on
 
@@ -101,7 +102,9 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"FireHiki_Go2", &I::FireHiki_Go2}, {"Fire2Hiki_Go2", &I::Fire2Hiki_Go2}, {"CandleHiki_Go2", &I::CandleHiki_Go2},
           {"T1openHiki_Go", &I::T1openHiki_Go}, {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
           {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
-          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go}})
+          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go},
+          {"T9openHiki_Go2", &I::T9openHiki_Go2}, {"T12openHiki_Go", &I::T12openHiki_Go},
+          {"T12openHiki_Go2", &I::T12openHiki_Go2}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
                                {"Panel2_Go", &I::Panel2_Go}, {"Panel2Hiki_Go", &I::Panel2Hiki_Go},
