@@ -31,6 +31,8 @@ constexpr InPlaceRow kInPlace[] = {
     {"Item13_Ari", &I::Item13_Ari, 13, false},
     {"Item14_Ari", &I::Item14_Ari, 14, false},
     {"Item15_Ari", &I::Item15_Ari, 15, false},
+    {"Item15_Ari2", &I::Item15_Ari2, 15, false},
+    {"Item15_Ari3", &I::Item15_Ari3, 15, false},
     {"Item16_Ari", &I::Item16_Ari, 16, false},
     {"Item17_Ari", &I::Item17_Ari, 17, false},
     {"Item18_Ari", &I::Item18_Ari, 18, false},
@@ -49,8 +51,12 @@ constexpr InPlaceRow kInPlace[] = {
     {"Item27_Ari3", &I::Item27_Ari3, 27, false},
     {"Item27_Ari4", &I::Item27_Ari4, 27, true},
     {"Item28_Ari", &I::Item28_Ari, 28, false},
+    {"Item28_Ari2", &I::Item28_Ari2, 28, false},
+    {"Item28_Ari3", &I::Item28_Ari3, 28, false},
     {"Item29_Ari", &I::Item29_Ari, 29, false},
     {"Item30_Ari", &I::Item30_Ari, 30, false},
+    {"Item30_Ari2", &I::Item30_Ari2, 30, false},
+    {"Item30_Ari3", &I::Item30_Ari3, 30, false},
 };
 
 }  // namespace

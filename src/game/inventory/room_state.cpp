@@ -48,6 +48,7 @@ const StateRow kStates[] = {
     {{O<&I::Tama13_Go>, O<&I::Tama13Hiki_Go>}, {F<&I::tama13_In>}},
     {{O<&I::Tama14_Go>, O<&I::Tama14Hiki_Go>}, {F<&I::tama14_In>}},
     {{O<&I::Tama15_Go>, O<&I::Tama15Hiki_Go>}, {F<&I::tama15_In>}},
+    {{O<&I::Tama15Hiki_Go2>, O<&I::Tama15Hiki_Go3>}, {F<&I::tama15_In>}},
     {{&Entry<&I::Panel1_Go, 0>, &Entry<&I::Panel1Hiki_Go, 0>}, {&Entry<&I::Panel1_In, 0>}},
     {{&Entry<&I::Panel1_Go, 1>, &Entry<&I::Panel1Hiki_Go, 1>}, {&Entry<&I::Panel1_In, 1>}},
     {{&Entry<&I::Panel1_Go, 2>, &Entry<&I::Panel1Hiki_Go, 2>}, {&Entry<&I::Panel1_In, 0>, &Entry<&I::Panel1_In, 1>}},
@@ -64,6 +65,8 @@ const StateRow kStates[] = {
     {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
     {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
     {{O<&I::T9openHiki_Go>, O<&I::T9openHiki_Go2>}, {&Opened<&MoveManager::t9open>}},
+    {{O<&I::T10openHiki_Go>, O<&I::T10openHiki_Go2>}, {&Opened<&MoveManager::t10open>}},
+    {{O<&I::T11openHiki_Go>, O<&I::T11openHiki_Go2>}, {&Opened<&MoveManager::t11open>}},
     {{O<&I::T12openHiki_Go>, O<&I::T12openHiki_Go2>}, {&Opened<&MoveManager::t12open>}},
 };
 // clang-format on
@@ -103,7 +106,10 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"T1openHiki_Go", &I::T1openHiki_Go}, {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
           {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
           {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go},
-          {"T9openHiki_Go2", &I::T9openHiki_Go2}, {"T12openHiki_Go", &I::T12openHiki_Go},
+          {"T9openHiki_Go2", &I::T9openHiki_Go2}, {"T10openHiki_Go", &I::T10openHiki_Go},
+          {"T10openHiki_Go2", &I::T10openHiki_Go2}, {"T11openHiki_Go", &I::T11openHiki_Go},
+          {"T11openHiki_Go2", &I::T11openHiki_Go2}, {"Tama15Hiki_Go2", &I::Tama15Hiki_Go2},
+          {"Tama15Hiki_Go3", &I::Tama15Hiki_Go3}, {"T12openHiki_Go", &I::T12openHiki_Go},
           {"T12openHiki_Go2", &I::T12openHiki_Go2}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
