@@ -161,9 +161,11 @@ public:
         Item19_Ari, Item20_Ari, Item21_Ari, Item22_Ari, Item23_Ari, Item24_Ari, Item25_Ari, Item26_Ari, Item27_Ari,
         Item28_Ari, Item29_Ari, Item30_Ari;
     hl::ObjectRef Item19_Ari2;  ///< second place of item 19, hidden with Item19_Ari
-    /// Items 15, 28 and 30 as the bench (_Ari2) and the terrace (_Ari3) see them in their
-    /// opened boxes, hidden with ItemN_Ari.
-    hl::ObjectRef Item15_Ari2, Item15_Ari3, Item28_Ari2, Item28_Ari3, Item30_Ari2, Item30_Ari3;
+    /// Items 12, 21 (the roof table, _Ari2), 15, 28 and 30 (the bench, _Ari2) in their
+    /// opened boxes as a wider view sees them, and all five from the terrace (_Ari3),
+    /// hidden with ItemN_Ari.
+    hl::ObjectRef Item12_Ari2, Item12_Ari3, Item21_Ari2, Item21_Ari3, Item15_Ari2, Item15_Ari3, Item28_Ari2,
+        Item28_Ari3, Item30_Ari2, Item30_Ari3;
     hl::ObjectRef Item26_Ari2;  ///< shown with Item26_Ari once item 26 is held
     hl::ObjectRef Item27_Ari2;  ///< item 27's place once it is taken
     hl::ObjectRef Item27_Ari3;  ///< item 27 tied to the knife case, seen close (NAIHU)
