@@ -191,8 +191,9 @@ public:
     std::vector<hl::ObjectRef> Panel2_Go, Panel2Hiki_Go;  ///< 3 each: reserved
     hl::ObjectRef Nezi_Go, NeziHiki_Go, Nezi2_Go, Nezi2Hiki_Go;  ///< the turned screws
     hl::ObjectRef Candle_Go, CandleHiki_Go;                     ///< the lit candle (fire2_In)
-    /// The same three seen from the veranda's left end: lantern door, lit candle, its spots.
-    hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2;
+    /// The same three seen from the veranda's left end (_Go2) and, small, from the veranda
+    /// (_Go3): lantern door, lit candle, its spots.
+    hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2, FireHiki_Go3, Fire2Hiki_Go3, CandleHiki_Go3;
     /// Wide views' looks of an opened container, shown while its flag (MoveManager's
     /// t1open, t2open, t4open, t5open, t9open to t12open) is 1: the present box and the
     /// number box with their lids up (from the shelf and from the rear wall: _Go2), the bell
