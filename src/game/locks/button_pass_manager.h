@@ -53,6 +53,7 @@ public:
     std::vector<hl::ObjectRef> Iroiro2_Go;  ///< the three dials of colour-dial lock 2
     std::vector<hl::ObjectRef> Iroiro3_Go;  ///< the four dials of colour-dial lock 3
     std::vector<hl::ObjectRef> Tentou1_Go;  ///< lit-lamp overlays of lamp panel 1 (5)
+    std::vector<hl::ObjectRef> Tentou1Hiki_Go;  ///< the same lamps lit as the outdoor table (SOTOTUKUE) sees them (5)
     std::vector<hl::ObjectRef> Tentou2_Go;  ///< lit-lamp overlays of lamp panel 2 (4)
     std::vector<hl::ObjectRef> Tentou3_Go;  ///< lit-lamp overlays of lamp panel 3 (6)
     std::vector<hl::ObjectRef> Tentou3Hiki_Go;  ///< the same lamps lit as the front desk (TUKUE) sees them (6)

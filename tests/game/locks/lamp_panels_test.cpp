@@ -21,7 +21,8 @@ struct TogglePanel {
 
 const std::vector<TogglePanel>& TogglePanels() {
     static const std::vector<TogglePanel> panels = {
-        {"APush_Tentou1_", &ButtonPassManager::Tentou1_In, &ButtonPassManager::Tentou1_Go, nullptr, {0, 1, 1, 1, 0}, "t7open",
+        {"APush_Tentou1_", &ButtonPassManager::Tentou1_In, &ButtonPassManager::Tentou1_Go,
+         &ButtonPassManager::Tentou1Hiki_Go, {0, 1, 1, 1, 0}, "t7open",
          "push2"},
         {"APush_Tentou3_", &ButtonPassManager::Tentou3_In, &ButtonPassManager::Tentou3_Go,
          &ButtonPassManager::Tentou3Hiki_Go, {0, 1, 1, 1, 0, 1},
