@@ -38,6 +38,8 @@ constexpr InPlaceRow kInPlace[] = {
     {"Item16_Ari", &I::Item16_Ari, 16, false},
     {"Item17_Ari", &I::Item17_Ari, 17, false},
     {"Item18_Ari", &I::Item18_Ari, 18, false},
+    {"Item18_Ari2", &I::Item18_Ari2, 18, false},
+    {"Item18_Ari3", &I::Item18_Ari3, 18, false},
     {"Item19_Ari", &I::Item19_Ari, 19, false},
     {"Item19_Ari2", &I::Item19_Ari2, 19, false},
     {"Item20_Ari", &I::Item20_Ari, 20, false},
