@@ -49,6 +49,11 @@ std::vector<hl::GameObject*> ObjectsOf(B& b, const LockPart& part) {
         if (l.objects) add(b.*l.objects);
         if (l.object) out.push_back((b.*l.object).get());
     }
+    // A wider view's look of the lamps is reset with them, so it never outlives their state.
+    if (part.lampPanel >= 0) {
+        const B::LampPanel& panel = B::LampPanel::kToggle[static_cast<size_t>(part.lampPanel)];
+        if (panel.wideLamps) add(b.*panel.wideLamps);
+    }
     return out;
 }
 

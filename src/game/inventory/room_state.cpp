@@ -48,6 +48,7 @@ const StateRow kStates[] = {
     {{O<&I::Tama13_Go>, O<&I::Tama13Hiki_Go>}, {F<&I::tama13_In>}},
     {{O<&I::Tama14_Go>, O<&I::Tama14Hiki_Go>}, {F<&I::tama14_In>}},
     {{O<&I::Tama15_Go>, O<&I::Tama15Hiki_Go>}, {F<&I::tama15_In>}},
+    {{O<&I::Tama15Hiki_Go2>, O<&I::Tama15Hiki_Go3>}, {F<&I::tama15_In>}},
     {{&Entry<&I::Panel1_Go, 0>, &Entry<&I::Panel1Hiki_Go, 0>}, {&Entry<&I::Panel1_In, 0>}},
     {{&Entry<&I::Panel1_Go, 1>, &Entry<&I::Panel1Hiki_Go, 1>}, {&Entry<&I::Panel1_In, 1>}},
     {{&Entry<&I::Panel1_Go, 2>, &Entry<&I::Panel1Hiki_Go, 2>}, {&Entry<&I::Panel1_In, 0>, &Entry<&I::Panel1_In, 1>}},
@@ -57,13 +58,19 @@ const StateRow kStates[] = {
     {{O<&I::Nezi_Go>, O<&I::NeziHiki_Go>}, {F<&I::nezi_In>}},
     {{O<&I::Nezi2_Go>, O<&I::Nezi2Hiki_Go>}, {F<&I::nezi2_In>}},
     {{O<&I::Candle_Go>, O<&I::CandleHiki_Go>, O<&I::CandleHiki_Go2>}, {F<&I::fire2_In>}},
+    {{O<&I::FireHiki_Go3>}, {F<&I::fire_In>}},
+    {{O<&I::Fire2Hiki_Go3>, O<&I::CandleHiki_Go3>}, {F<&I::fire2_In>}},
     {{&Entry<&I::Kori_Go, 0>, &Entry<&I::Kori_Go, 1>}, {F<&I::Kori_in>}},
     {{&Entry<&I::Kori_Go, 2>}, {F<&I::Kori_in>, F<&I::tama14_In>}},
     {{O<&I::T1openHiki_Go>, O<&I::T1openHiki_Go2>}, {&Opened<&MoveManager::t1open>}},
     {{O<&I::T2openHiki_Go>}, {&Opened<&MoveManager::t2open>}},
     {{O<&I::T4openHiki_Go>, O<&I::T4openHiki_Go2>}, {&Opened<&MoveManager::t4open>}},
     {{O<&I::T5openHiki_Go>}, {&Opened<&MoveManager::t5open>}},
-    {{O<&I::T9openHiki_Go>}, {&Opened<&MoveManager::t9open>}},
+    {{O<&I::T7openHiki_Go>, O<&I::T7openHiki_Go2>}, {&Opened<&MoveManager::t7open>}},
+    {{O<&I::T9openHiki_Go>, O<&I::T9openHiki_Go2>}, {&Opened<&MoveManager::t9open>}},
+    {{O<&I::T10openHiki_Go>, O<&I::T10openHiki_Go2>}, {&Opened<&MoveManager::t10open>}},
+    {{O<&I::T11openHiki_Go>, O<&I::T11openHiki_Go2>}, {&Opened<&MoveManager::t11open>}},
+    {{O<&I::T12openHiki_Go>, O<&I::T12openHiki_Go2>}, {&Opened<&MoveManager::t12open>}},
 };
 // clang-format on
 
@@ -99,9 +106,16 @@ void DescribeRoomState(hl::TypeBuilder<I>& b) {
           {"NeziHiki_Go", &I::NeziHiki_Go}, {"Nezi2_Go", &I::Nezi2_Go}, {"Nezi2Hiki_Go", &I::Nezi2Hiki_Go},
           {"Candle_Go", &I::Candle_Go}, {"CandleHiki_Go", &I::CandleHiki_Go},
           {"FireHiki_Go2", &I::FireHiki_Go2}, {"Fire2Hiki_Go2", &I::Fire2Hiki_Go2}, {"CandleHiki_Go2", &I::CandleHiki_Go2},
+          {"FireHiki_Go3", &I::FireHiki_Go3}, {"Fire2Hiki_Go3", &I::Fire2Hiki_Go3}, {"CandleHiki_Go3", &I::CandleHiki_Go3},
           {"T1openHiki_Go", &I::T1openHiki_Go}, {"T1openHiki_Go2", &I::T1openHiki_Go2}, {"T2openHiki_Go", &I::T2openHiki_Go},
           {"T4openHiki_Go", &I::T4openHiki_Go}, {"T4openHiki_Go2", &I::T4openHiki_Go2},
-          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T9openHiki_Go", &I::T9openHiki_Go}})
+          {"T5openHiki_Go", &I::T5openHiki_Go}, {"T7openHiki_Go", &I::T7openHiki_Go},
+          {"T7openHiki_Go2", &I::T7openHiki_Go2}, {"T9openHiki_Go", &I::T9openHiki_Go},
+          {"T9openHiki_Go2", &I::T9openHiki_Go2}, {"T10openHiki_Go", &I::T10openHiki_Go},
+          {"T10openHiki_Go2", &I::T10openHiki_Go2}, {"T11openHiki_Go", &I::T11openHiki_Go},
+          {"T11openHiki_Go2", &I::T11openHiki_Go2}, {"Tama15Hiki_Go2", &I::Tama15Hiki_Go2},
+          {"Tama15Hiki_Go3", &I::Tama15Hiki_Go3}, {"T12openHiki_Go", &I::T12openHiki_Go},
+          {"T12openHiki_Go2", &I::T12openHiki_Go2}})
         b.Field(name, field).Required();
     for (auto [name, field] : {std::pair{"Panel1_Go", &I::Panel1_Go}, {"Panel1Hiki_Go", &I::Panel1Hiki_Go},
                                {"Panel2_Go", &I::Panel2_Go}, {"Panel2Hiki_Go", &I::Panel2Hiki_Go},

@@ -53,8 +53,10 @@ public:
     std::vector<hl::ObjectRef> Iroiro2_Go;  ///< the three dials of colour-dial lock 2
     std::vector<hl::ObjectRef> Iroiro3_Go;  ///< the four dials of colour-dial lock 3
     std::vector<hl::ObjectRef> Tentou1_Go;  ///< lit-lamp overlays of lamp panel 1 (5)
+    std::vector<hl::ObjectRef> Tentou1Hiki_Go;  ///< the same lamps lit as the outdoor table (SOTOTUKUE) sees them (5)
     std::vector<hl::ObjectRef> Tentou2_Go;  ///< lit-lamp overlays of lamp panel 2 (4)
     std::vector<hl::ObjectRef> Tentou3_Go;  ///< lit-lamp overlays of lamp panel 3 (6)
+    std::vector<hl::ObjectRef> Tentou3Hiki_Go;  ///< the same lamps lit as the front desk (TUKUE) sees them (6)
     std::vector<hl::ObjectRef> Tentou4_Go;  ///< lit-lamp overlays of lamp panel 4 (6)
     std::vector<hl::ObjectRef> Tika1_Go;    ///< key flashes of press-order panel 1 (3)
     std::vector<hl::ObjectRef> Tika2_Go;    ///< key flashes of press-order panel 2 (6)
@@ -118,6 +120,8 @@ public:
         const char* statesField;                               ///< the field name of `states`
         std::vector<hl::ObjectRef> ButtonPassManager::*lamps;  ///< lit look of each lamp, shown while on
         const char* lampsField;                                ///< the field name of `lamps`
+        std::vector<hl::ObjectRef> ButtonPassManager::*wideLamps;  ///< the lamps as a wider view sees them, or nullptr
+        const char* wideLampsField;                            ///< the field name of `wideLamps`, or nullptr
         size_t lampCount;                                      ///< lamps of the panel
         std::array<int32_t, 6> answer;                         ///< the solving pattern, lamp 1 first
         int32_t MoveManager::*guard;                           ///< taps are ignored while it is set

@@ -9,14 +9,17 @@
 using B = ButtonPassManager;
 
 const std::array<B::LampPanel, 3> B::LampPanel::kToggle = std::to_array<B::LampPanel>({
-    {&B::Tentou1_In, "Tentou1_In", &B::Tentou1_Go, "Tentou1_Go", 5, {0, 1, 1, 1, 0, 0}, &MoveManager::t7open, &B::push2,
+    {&B::Tentou1_In, "Tentou1_In", &B::Tentou1_Go, "Tentou1_Go", &B::Tentou1Hiki_Go, "Tentou1Hiki_Go", 5,
+     {0, 1, 1, 1, 0, 0}, &MoveManager::t7open, &B::push2,
      {"APush_Tentou1_1", "APush_Tentou1_2", "APush_Tentou1_3", "APush_Tentou1_4", "APush_Tentou1_5", nullptr},
      &B::Tentou1_Change},
-    {&B::Tentou3_In, "Tentou3_In", &B::Tentou3_Go, "Tentou3_Go", 6, {0, 1, 1, 1, 0, 1}, &MoveManager::t5open, &B::push1,
+    {&B::Tentou3_In, "Tentou3_In", &B::Tentou3_Go, "Tentou3_Go", &B::Tentou3Hiki_Go, "Tentou3Hiki_Go", 6,
+     {0, 1, 1, 1, 0, 1}, &MoveManager::t5open, &B::push1,
      {"APush_Tentou3_1", "APush_Tentou3_2", "APush_Tentou3_3", "APush_Tentou3_4", "APush_Tentou3_5",
       "APush_Tentou3_6"},
      &B::Tentou3_Change},
-    {&B::Tentou4_In, "Tentou4_In", &B::Tentou4_Go, "Tentou4_Go", 6, {0, 1, 1, 1, 1, 1}, &MoveManager::t1open, &B::push2,
+    {&B::Tentou4_In, "Tentou4_In", &B::Tentou4_Go, "Tentou4_Go", nullptr, nullptr, 6, {0, 1, 1, 1, 1, 1},
+     &MoveManager::t1open, &B::push2,
      {"Push_Tentou4_1", "Push_Tentou4_2", "Push_Tentou4_3", "Push_Tentou4_4", "Push_Tentou4_5", "Push_Tentou4_6"},
      &B::Tentou4_Change},
 });
@@ -43,6 +46,7 @@ void ButtonPassManager::DescribeLamps(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const LampPanel& panel : LampPanel::kToggle) {
         b.Field(panel.statesField, panel.states).AtLeast(panel.lampCount);
         b.Field(panel.lampsField, panel.lamps).AtLeast(panel.lampCount);
+        if (panel.wideLamps) b.Field(panel.wideLampsField, panel.wideLamps).AtLeast(panel.lampCount);
         for (size_t i = 0; i < panel.lampCount; ++i)
             b.Op(panel.taps[i], [&panel, lamp = static_cast<int32_t>(i)](B& p) { (p.*panel.change)(lamp); });
     }
@@ -63,6 +67,7 @@ void ButtonPassManager::ToggleLamp(const LampPanel& panel, int32_t lamp) {
     auto i = static_cast<size_t>(lamp);
     states[i] = states[i] != 0 ? 0 : 1;
     (this->*panel.lamps)[i]->SetActive(states[i] != 0);
+    if (panel.wideLamps) (this->*panel.wideLamps)[i]->SetActive(states[i] != 0);
     // Set only: a miss never lowers the code.
     if (LampsShowAnswer(panel)) buttonNo = 1;
     audio.PlayOneShot(this->*panel.sound);

@@ -44,7 +44,10 @@ TEST_F(ItemPickups, ItemsInPlaceDisappearOrAppearAtTheNextTick) {
     };
     const Case cases[] = {{"Item5_Ari", true, false},    {"Item19_Ari", true, false}, {"Item19_Ari2", true, false},
                           {"Item26_Ari", false, true},   {"Item26_Ari2", false, true}, {"Item27_Ari", true, false},
-                          {"Item27_Ari2", false, true},  {"Item30_Ari", true, false}};
+                          {"Item27_Ari2", false, true},  {"Item30_Ari", true, false}, {"Item15_Ari2", true, false},
+                          {"Item28_Ari2", true, false},  {"Item28_Ari3", true, false}, {"Item30_Ari3", true, false},
+                          {"Item12_Ari2", true, false},  {"Item21_Ari3", true, false},
+                          {"Item18_Ari2", true, false},  {"Item18_Ari3", true, false}};
     Start();
     for (const Case& c : cases) EXPECT_EQ(Shown(c.object), c.before) << c.object;
     for (int n = 1; n <= 30; ++n) im().HaveItem(n) = 1;

@@ -38,7 +38,9 @@ struct RestoreCase {
 
 const RestoreCase kRestoreCases[] = {
     {"fresh store", {}, {}, {"Key_Go", "Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]",
-                             "Rakugaki_Go", "T1openHiki_Go", "T2openHiki_Go", "T4openHiki_Go2", "T5openHiki_Go"}},
+                             "Rakugaki_Go", "T1openHiki_Go", "T2openHiki_Go", "T4openHiki_Go2", "T5openHiki_Go",
+                             "T7openHiki_Go2", "T9openHiki_Go2", "T10openHiki_Go", "T11openHiki_Go2", "Tama15Hiki_Go3",
+                             "T12openHiki_Go", "T12openHiki_Go2"}},
     {"book's clasp unlocked", {{"KEY_KEY", 1}}, {"Key_Go"}, {"Key2_Go"}},
     {"crank turned", {{"KEY_TAMA7", 1}}, {"Tama7_Go", "Tama7Hiki_Go"}, {"Tama6_Go", "Tama8_Go"}},
     {"a foreign value", {{"KEY_TAMA7", 2}}, {}, {"Tama7_Go", "Tama7Hiki_Go"}},
@@ -47,15 +49,20 @@ const RestoreCase kRestoreCases[] = {
     {"warmer without the hook", {{"KEY_KORI", 1}}, {"Kori_Go[0]", "Kori_Go[1]"}, {"Kori_Go[2]"}},
     {"warmer with the hook", {{"KEY_KORI", 1}, {"KEY_TAMA14", 1}}, {"Kori_Go[2]", "Tama14_Go"}, {}},
     {"ice broken", {{"KEY_TAMA8", 1}}, {"Tama8_Go"}, {"Tama8Hiki_Go"}},
-    {"candle lit", {{"KEY_FIRE2", 1}}, {"Candle_Go", "CandleHiki_Go", "CandleHiki_Go2", "Fire2_Go", "Fire2Hiki_Go", "Fire2Hiki_Go2"}, {"Fire_Go", "FireHiki_Go2"}},
-    {"lantern door open", {{"KEY_FIRE", 1}}, {"Fire_Go", "FireHiki_Go", "FireHiki_Go2"}, {"Fire2_Go", "Fire2Hiki_Go2"}},
+    {"candle lit", {{"KEY_FIRE2", 1}}, {"Candle_Go", "CandleHiki_Go", "CandleHiki_Go2", "CandleHiki_Go3", "Fire2_Go", "Fire2Hiki_Go", "Fire2Hiki_Go2", "Fire2Hiki_Go3"}, {"Fire_Go", "FireHiki_Go2", "FireHiki_Go3"}},
+    {"lantern door open", {{"KEY_FIRE", 1}}, {"Fire_Go", "FireHiki_Go", "FireHiki_Go2", "FireHiki_Go3"}, {"Fire2_Go", "Fire2Hiki_Go2", "Fire2Hiki_Go3", "CandleHiki_Go3"}},
     {"lantern set", {{"KEY_TAMA11", 1}}, {"Tama11_Go", "Tama11Hiki_Go", "Tama11Hiki_Go2"}, {}},
     {"a reserved flag", {{"KEY_RAKUGAKI", 1}}, {"Rakugaki_Go"}, {}},
     {"a reserved entry", {{"KEY_PANEL2B", 1}}, {"Panel2_Go[1]", "Panel2Hiki_Go[1]"}, {"Panel2_Go[0]", "Panel2_Go[2]"}},
     {"present box open", {{"KEY_T1OPEN", 1}}, {"T1openHiki_Go", "T1openHiki_Go2"}, {"T4openHiki_Go", "T4openHiki_Go2"}},
     {"bell drawer open", {{"KEY_T2OPEN", 1}}, {"T2openHiki_Go"}, {"T5openHiki_Go"}},
     {"tower box open", {{"KEY_T5OPEN", 1}}, {"T5openHiki_Go"}, {"T2openHiki_Go", "T9openHiki_Go"}},
-    {"santa box open", {{"KEY_T9OPEN", 1}}, {"T9openHiki_Go"}, {"T5openHiki_Go"}},
+    {"candle box open", {{"KEY_T7OPEN", 1}}, {"T7openHiki_Go", "T7openHiki_Go2"}, {"T9openHiki_Go", "T5openHiki_Go"}},
+    {"santa box open", {{"KEY_T9OPEN", 1}}, {"T9openHiki_Go", "T9openHiki_Go2"}, {"T5openHiki_Go", "T12openHiki_Go"}},
+    {"cake-shaped box open", {{"KEY_T10OPEN", 1}}, {"T10openHiki_Go", "T10openHiki_Go2"}, {"Tama15Hiki_Go2", "T11openHiki_Go"}},
+    {"its ice melted", {{"KEY_TAMA15", 1}}, {"Tama15_Go", "Tama15Hiki_Go2", "Tama15Hiki_Go3"}, {"T10openHiki_Go"}},
+    {"orb box open", {{"KEY_T11OPEN", 1}}, {"T11openHiki_Go", "T11openHiki_Go2"}, {"T10openHiki_Go2", "T12openHiki_Go"}},
+    {"squirrel box open", {{"KEY_T12OPEN", 1}}, {"T12openHiki_Go", "T12openHiki_Go2"}, {"T9openHiki_Go2", "T2openHiki_Go"}},
 };
 
 class RoomRestore : public InventoryTest, public ::testing::WithParamInterface<RestoreCase> {};

@@ -13,6 +13,7 @@ struct TogglePanel {
     std::string taps;  // tap operations without the lamp number
     std::vector<int32_t> ButtonPassManager::*states;
     std::vector<hl::ObjectRef> ButtonPassManager::*lamps;
+    std::vector<hl::ObjectRef> ButtonPassManager::*wideLamps;  // as a wider view sees them, or nullptr
     std::vector<int> answer;  // lamps 1 to n
     std::string guard;
     std::string sound;
@@ -20,11 +21,13 @@ struct TogglePanel {
 
 const std::vector<TogglePanel>& TogglePanels() {
     static const std::vector<TogglePanel> panels = {
-        {"APush_Tentou1_", &ButtonPassManager::Tentou1_In, &ButtonPassManager::Tentou1_Go, {0, 1, 1, 1, 0}, "t7open",
+        {"APush_Tentou1_", &ButtonPassManager::Tentou1_In, &ButtonPassManager::Tentou1_Go,
+         &ButtonPassManager::Tentou1Hiki_Go, {0, 1, 1, 1, 0}, "t7open",
          "push2"},
-        {"APush_Tentou3_", &ButtonPassManager::Tentou3_In, &ButtonPassManager::Tentou3_Go, {0, 1, 1, 1, 0, 1},
+        {"APush_Tentou3_", &ButtonPassManager::Tentou3_In, &ButtonPassManager::Tentou3_Go,
+         &ButtonPassManager::Tentou3Hiki_Go, {0, 1, 1, 1, 0, 1},
          "t5open", "push1"},
-        {"Push_Tentou4_", &ButtonPassManager::Tentou4_In, &ButtonPassManager::Tentou4_Go, {0, 1, 1, 1, 1, 1}, "t1open",
+        {"Push_Tentou4_", &ButtonPassManager::Tentou4_In, &ButtonPassManager::Tentou4_Go, nullptr, {0, 1, 1, 1, 1, 1}, "t1open",
          "push2"},
     };
     return panels;
@@ -52,12 +55,18 @@ TEST(LampPanels, TogglePanelsAreSolvedByTheirPatternAndStaySolved) {
         for (size_t i = 0; i < p.answer.size(); ++i) {
             EXPECT_EQ((bp.*p.states)[i], p.answer[i]) << "lamp " << i + 1;
             EXPECT_EQ((bp.*p.lamps)[i]->ActiveSelf(), p.answer[i] == 1) << "lamp " << i + 1;
+            if (p.wideLamps) {
+                EXPECT_EQ((bp.*p.wideLamps)[i]->ActiveSelf(), p.answer[i] == 1) << "wide lamp " << i + 1;
+            }
         }
         EXPECT_EQ(t.sound.Count(p.sound), on.size());
 
         t.Tap(on[0]);  // off again: the code stays
         EXPECT_EQ((bp.*p.states)[1], 0);
         EXPECT_FALSE((bp.*p.lamps)[1]->ActiveSelf());
+        if (p.wideLamps) {
+            EXPECT_FALSE((bp.*p.wideLamps)[1]->ActiveSelf());
+        }
         EXPECT_EQ(bp.buttonNo, 1);
 
         bp.buttonNo = 0;  // as a back tap leaves it

@@ -108,8 +108,9 @@ inline std::string LockScene(TestWorld& t) {
     for (const std::string& op : Numbered("AButton_Pass_Open", 12)) key(op, "MoveManager." + op, "");
 
     // Flames, lit lamps and key flashes start hidden, off the canvas.
-    for (auto [field, n] : {std::pair{"Candle_Go", 6}, {"Tentou1_Go", 5}, {"Tentou2_Go", 4}, {"Tentou3_Go", 6},
-                            {"Tentou4_Go", 6}, {"Tika1_Go", 3}, {"Tika2_Go", 6}, {"Tika3_Go", 6}, {"Tika4_Go", 6}}) {
+    for (auto [field, n] : {std::pair{"Candle_Go", 6}, {"Tentou1_Go", 5}, {"Tentou1Hiki_Go", 5}, {"Tentou2_Go", 4},
+                            {"Tentou3_Go", 6}, {"Tentou3Hiki_Go", 6}, {"Tentou4_Go", 6}, {"Tika1_Go", 3},
+                            {"Tika2_Go", 6}, {"Tika3_Go", 6}, {"Tika4_Go", 6}}) {
         std::string list;
         for (int i = 0; i < n; ++i) {
             std::string name = std::string(field) + "_" + std::to_string(i);
