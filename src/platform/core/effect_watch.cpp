@@ -150,7 +150,8 @@ void EffectWatch::Before(World& world) {
         HitResult hit = world.HitTest(p, layout);
         if (!hit.object) continue;
         const LayoutItem* item = ItemOf(layout, hit.object);
-        taps_.push_back({hit.object, item ? item->Visible() : Rect{p.x, p.y, 0, 0}, hit.ranControl, look});
+        taps_.push_back({hit.object->weak_from_this(), OperationsOf(*hit.object),
+                         item ? item->Visible() : Rect{p.x, p.y, 0, 0}, hit.ranControl, look});
     }
 }
 
@@ -233,7 +234,7 @@ void EffectWatch::StartSteps(World& world, size_t row) {
 }
 
 void EffectWatch::WatchTap(World& world, const TapSeen& tap, bool soundPlayed, const std::vector<LayoutItem>& layout) {
-    const std::vector<std::string> ops = OperationsOf(*tap.object);
+    const std::vector<std::string>& ops = tap.operations;
     if (soundPlayed) {
         for (const TallyRow& row : rules_.tallies)
             for (const std::string& op : ops)
@@ -247,10 +248,12 @@ void EffectWatch::WatchTap(World& world, const TapSeen& tap, bool soundPlayed, c
 
 void EffectWatch::Answer(World& world, const TapSeen& tap, const std::vector<LayoutItem>& layout) {
     const double now = world.Now();
-    const std::vector<std::string> ops = OperationsOf(*tap.object);
+    const std::shared_ptr<const GameObject> tapped = tap.object.lock();
+    if (!tapped) return;  // gone with the frame: nothing of it to answer
+    const std::vector<std::string>& ops = tap.operations;
     auto refused = [&](const std::string& op) { return rules_.refused && rules_.refused(world, op); };
     const bool locked = std::any_of(ops.begin(), ops.end(), refused);
-    for (const GameObject* o : ShakenBy(layout, *tap.object, tap.rect))
+    for (const GameObject* o : ShakenBy(layout, *tapped, tap.rect))
         effects_.Start(MakeEffect(locked ? EffectKind::Rattle : EffectKind::Shake, o, now,
                                   locked ? EffectTimes::kRattle : EffectTimes::kShake));
     Play(world, locked ? rules_.rattleSound : rules_.nudgeSound);

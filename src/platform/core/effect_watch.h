@@ -13,6 +13,7 @@
 //     watch.After(world, soundPlayed);
 //     renderer.Draw(world, ..., &watch.Drawn());
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -102,8 +103,11 @@ public:
 
 private:
     struct Seen;  ///< the objects the rules name, found in the world once per tree
+    // What a tap met before its frame. The frame may destroy the object (a tap that
+    // loads another scene): it is held weakly, and its operations are taken at once.
     struct TapSeen {
-        const GameObject* object = nullptr;
+        std::weak_ptr<const GameObject> object;
+        std::vector<std::string> operations;
         Rect rect;
         bool ranControl = false;
         uint64_t lookBefore = 0;

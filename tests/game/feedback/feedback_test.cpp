@@ -283,5 +283,16 @@ TEST(Feedback, TapsDuringEffectsPlayAsWithout) {
     EXPECT_TRUE(with.Drawn().All().empty() || !with.watch.Running(with.game.world()));
 }
 
+// A tap whose frame loads another scene destroys what it tapped before the watch looks
+// at the frame (the sanitizer build caught a read of the freed object here).
+TEST(Feedback, ATapThatLeavesTheSceneIsWatchedSafely) {
+    WatchedGame g;
+    g.Move().OPENURL_Gamen->SetActive(true);
+    g.Run(1);
+    ASSERT_TRUE(g.Tap("TitleLink"));
+    g.Run(120);
+    EXPECT_EQ(g.game.world().SceneName(), "TitleScene");
+}
+
 }  // namespace
 }  // namespace hl::test
