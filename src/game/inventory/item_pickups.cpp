@@ -25,6 +25,7 @@ constexpr InPlaceRow kInPlace[] = {
     {"Item7_Ari", &I::Item7_Ari, 7, false},
     {"Item8_Ari", &I::Item8_Ari, 8, false},
     {"Item9_Ari", &I::Item9_Ari, 9, false},
+    {"Item9_Ari2", &I::Item9_Ari2, 9, false},
     {"Item10_Ari", &I::Item10_Ari, 10, false},
     {"Item11_Ari", &I::Item11_Ari, 11, false},
     {"Item12_Ari", &I::Item12_Ari, 12, false},

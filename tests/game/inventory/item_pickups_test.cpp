@@ -49,7 +49,8 @@ TEST_F(ItemPickups, ItemsInPlaceDisappearOrAppearAtTheNextTick) {
                           {"Item12_Ari2", true, false},  {"Item21_Ari3", true, false},
                           {"Item18_Ari2", true, false},  {"Item18_Ari3", true, false},
                           {"Item13_Ari2", true, false},  {"Item13_Ari4", true, false},
-                          {"Item17_Ari3", true, false},  {"Item17_Ari4", true, false}};
+                          {"Item17_Ari3", true, false},  {"Item17_Ari4", true, false},
+                          {"Item9_Ari2", true, false}};
     Start();
     for (const Case& c : cases) EXPECT_EQ(Shown(c.object), c.before) << c.object;
     for (int n = 1; n <= 30; ++n) im().HaveItem(n) = 1;
