@@ -163,9 +163,12 @@ public:
     hl::ObjectRef Item19_Ari2;  ///< second place of item 19, hidden with Item19_Ari
     /// Items 12, 21 (the roof table, _Ari2), 15, 28 and 30 (the bench, _Ari2) in their
     /// opened boxes as a wider view sees them, and all five from the terrace (_Ari3);
-    /// item 18 from the outdoor table (_Ari2) and the veranda (_Ari3). Hidden with ItemN_Ari.
+    /// item 18 from the outdoor table (_Ari2) and the veranda (_Ari3); items 13 and 17 in the
+    /// chests from the outdoor shelf (_Ari2), the veranda's left end (_Ari3) and the veranda
+    /// (_Ari4); item 9 in the hat box from the drawer (_Ari2). Hidden with ItemN_Ari.
     hl::ObjectRef Item12_Ari2, Item12_Ari3, Item21_Ari2, Item21_Ari3, Item15_Ari2, Item15_Ari3, Item28_Ari2,
-        Item28_Ari3, Item30_Ari2, Item30_Ari3, Item18_Ari2, Item18_Ari3;
+        Item28_Ari3, Item30_Ari2, Item30_Ari3, Item18_Ari2, Item18_Ari3,
+        Item9_Ari2, Item13_Ari2, Item13_Ari3, Item13_Ari4, Item17_Ari2, Item17_Ari3, Item17_Ari4;
     hl::ObjectRef Item26_Ari2;  ///< shown with Item26_Ari once item 26 is held
     hl::ObjectRef Item27_Ari2;  ///< item 27's place once it is taken
     hl::ObjectRef Item27_Ari3;  ///< item 27 tied to the knife case, seen close (NAIHU)
@@ -195,15 +198,18 @@ public:
     /// (_Go3): lantern door, lit candle, its spots.
     hl::ObjectRef FireHiki_Go2, Fire2Hiki_Go2, CandleHiki_Go2, FireHiki_Go3, Fire2Hiki_Go3, CandleHiki_Go3;
     /// Wide views' looks of an opened container, shown while its flag (MoveManager's
-    /// t1open, t2open, t4open, t5open, t7open, t9open to t12open) is 1: the present box and the
+    /// t1open to t12open) is 1: the present box and the
     /// number box with their lids up (from the shelf and from the rear wall: _Go2), the bell
     /// drawer pulled out, the tower box's front swung open, the santa box open on the roof
     /// table, the cake-shaped box and the orb box open on the bench (all three small from
     /// the terrace: _Go2), the squirrel box's lid up (from the shelf and small from the
     /// front wall: _Go2), the candle box open on the outdoor table (small from the veranda:
-    /// _Go2).
-    hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go,
-        T7openHiki_Go, T7openHiki_Go2, T9openHiki_Go, T9openHiki_Go2, T10openHiki_Go, T10openHiki_Go2, T11openHiki_Go, T11openHiki_Go2,
+    /// _Go2), the upper (t6open) and lower (t8open) chests open on the outdoor shelf (from
+    /// the veranda's left end: _Go2; small from the veranda: _Go3), the hat box open in the
+    /// drawer (t3open).
+    hl::ObjectRef T1openHiki_Go, T1openHiki_Go2, T2openHiki_Go, T3openHiki_Go, T4openHiki_Go, T4openHiki_Go2, T5openHiki_Go,
+        T6openHiki_Go, T6openHiki_Go2, T6openHiki_Go3, T7openHiki_Go, T7openHiki_Go2, T8openHiki_Go,
+        T8openHiki_Go2, T8openHiki_Go3, T9openHiki_Go, T9openHiki_Go2, T10openHiki_Go, T10openHiki_Go2, T11openHiki_Go, T11openHiki_Go2,
         T12openHiki_Go, T12openHiki_Go2;
     /// The meltwater in the opened cake-shaped box seen from the bench and the terrace.
     hl::ObjectRef Tama15Hiki_Go2, Tama15Hiki_Go3;

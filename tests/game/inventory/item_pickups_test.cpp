@@ -47,7 +47,10 @@ TEST_F(ItemPickups, ItemsInPlaceDisappearOrAppearAtTheNextTick) {
                           {"Item27_Ari2", false, true},  {"Item30_Ari", true, false}, {"Item15_Ari2", true, false},
                           {"Item28_Ari2", true, false},  {"Item28_Ari3", true, false}, {"Item30_Ari3", true, false},
                           {"Item12_Ari2", true, false},  {"Item21_Ari3", true, false},
-                          {"Item18_Ari2", true, false},  {"Item18_Ari3", true, false}};
+                          {"Item18_Ari2", true, false},  {"Item18_Ari3", true, false},
+                          {"Item13_Ari2", true, false},  {"Item13_Ari4", true, false},
+                          {"Item17_Ari3", true, false},  {"Item17_Ari4", true, false},
+                          {"Item9_Ari2", true, false}};
     Start();
     for (const Case& c : cases) EXPECT_EQ(Shown(c.object), c.before) << c.object;
     for (int n = 1; n <= 30; ++n) im().HaveItem(n) = 1;

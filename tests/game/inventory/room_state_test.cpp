@@ -38,8 +38,8 @@ struct RestoreCase {
 
 const RestoreCase kRestoreCases[] = {
     {"fresh store", {}, {}, {"Key_Go", "Key2_Go", "Wine_Go", "Tama7_Go", "Candle_Go", "Kori_Go[0]", "Panel1_Go[2]",
-                             "Rakugaki_Go", "T1openHiki_Go", "T2openHiki_Go", "T4openHiki_Go2", "T5openHiki_Go",
-                             "T7openHiki_Go2", "T9openHiki_Go2", "T10openHiki_Go", "T11openHiki_Go2", "Tama15Hiki_Go3",
+                             "Rakugaki_Go", "T1openHiki_Go", "T2openHiki_Go", "T3openHiki_Go", "T4openHiki_Go2", "T5openHiki_Go",
+                             "T6openHiki_Go3", "T7openHiki_Go2", "T8openHiki_Go", "T9openHiki_Go2", "T10openHiki_Go", "T11openHiki_Go2", "Tama15Hiki_Go3",
                              "T12openHiki_Go", "T12openHiki_Go2"}},
     {"book's clasp unlocked", {{"KEY_KEY", 1}}, {"Key_Go"}, {"Key2_Go"}},
     {"crank turned", {{"KEY_TAMA7", 1}}, {"Tama7_Go", "Tama7Hiki_Go"}, {"Tama6_Go", "Tama8_Go"}},
@@ -58,6 +58,9 @@ const RestoreCase kRestoreCases[] = {
     {"bell drawer open", {{"KEY_T2OPEN", 1}}, {"T2openHiki_Go"}, {"T5openHiki_Go"}},
     {"tower box open", {{"KEY_T5OPEN", 1}}, {"T5openHiki_Go"}, {"T2openHiki_Go", "T9openHiki_Go"}},
     {"candle box open", {{"KEY_T7OPEN", 1}}, {"T7openHiki_Go", "T7openHiki_Go2"}, {"T9openHiki_Go", "T5openHiki_Go"}},
+    {"hat box open", {{"KEY_T3OPEN", 1}}, {"T3openHiki_Go"}, {"T2openHiki_Go", "T4openHiki_Go"}},
+    {"upper chest open", {{"KEY_T6OPEN", 1}}, {"T6openHiki_Go", "T6openHiki_Go2", "T6openHiki_Go3"}, {"T8openHiki_Go", "T7openHiki_Go"}},
+    {"lower chest open", {{"KEY_T8OPEN", 1}}, {"T8openHiki_Go", "T8openHiki_Go2", "T8openHiki_Go3"}, {"T6openHiki_Go2", "T9openHiki_Go"}},
     {"santa box open", {{"KEY_T9OPEN", 1}}, {"T9openHiki_Go", "T9openHiki_Go2"}, {"T5openHiki_Go", "T12openHiki_Go"}},
     {"cake-shaped box open", {{"KEY_T10OPEN", 1}}, {"T10openHiki_Go", "T10openHiki_Go2"}, {"Tama15Hiki_Go2", "T11openHiki_Go"}},
     {"its ice melted", {{"KEY_TAMA15", 1}}, {"Tama15_Go", "Tama15Hiki_Go2", "Tama15Hiki_Go3"}, {"T10openHiki_Go"}},
