@@ -65,6 +65,22 @@ TEST(DialLocks, EachDialTurnsThroughItsCycleAndTheAnswerSetsTheCode) {
     }
 }
 
+TEST(DialLocks, TheRoofTableSeesTheSantaBoxsDialsAsTheCloseUpSetsThem) {
+    const DialScene& lock = SceneDials()[5];
+    TestWorld t;
+    ASSERT_TRUE(StartLockScene(t));
+    for (size_t d = 0; d < lock.taps.size(); ++d) {
+        for (size_t turn = 0; turn <= d + 1; ++turn) {
+            std::string wide = "Iroiro1Hiki_" + std::to_string(d);
+            EXPECT_EQ(Shown(t, wide), Shown(t, lock.taps[d])) << wide << " after " << turn << " turns";
+            t.Tap(lock.taps[d]);
+        }
+    }
+    // A dial left alone keeps the other wide dials where they were.
+    EXPECT_EQ(Shown(t, "Iroiro1Hiki_0"), Pic(t, lock.cycles[0], 2));
+    EXPECT_EQ(Shown(t, "Iroiro1Hiki_2"), Pic(t, lock.cycles[2], 0));
+}
+
 TEST(DialLocks, IgnoreTapsWhileTheirGuardIsSet) {
     for (const DialCase& c : Dials()) {
         const DialScene& lock = SceneDials()[c.lock];
