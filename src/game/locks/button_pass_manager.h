@@ -52,6 +52,7 @@ public:
     std::vector<hl::ObjectRef> Iroiro1_Go;  ///< the three dials of colour-dial lock 1 (image elements)
     std::vector<hl::ObjectRef> Iroiro1Hiki_Go;  ///< the same dials as the roof table (UETUKUE) sees them (3)
     std::vector<hl::ObjectRef> Iroiro2_Go;  ///< the three dials of colour-dial lock 2
+    std::vector<hl::ObjectRef> Iroiro2Hiki_Go;  ///< the same wheels as the shelf (NIDAN) sees them (3)
     std::vector<hl::ObjectRef> Iroiro3_Go;  ///< the four dials of colour-dial lock 3
     std::vector<hl::ObjectRef> Tentou1_Go;  ///< lit-lamp overlays of lamp panel 1 (5)
     std::vector<hl::ObjectRef> Tentou1Hiki_Go;  ///< the same lamps lit as the outdoor table (SOTOTUKUE) sees them (5)

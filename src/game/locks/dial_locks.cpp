@@ -42,7 +42,7 @@ const std::array<B::DialLock, 8> B::DialLock::kAll = std::to_array<B::DialLock>(
     {&B::Iroiro2_Go, "Iroiro2_Go", {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp, &B::Iroiro2_3_Sp, nullptr},
      {"Iroiro2_1_Sp", "Iroiro2_2_Sp", "Iroiro2_3_Sp", nullptr}, 3, 4, {"red", "gold", "green", nullptr},
      &MoveManager::t12open, &B::Ki_Oto, {"APush_Iroiro2_1", "APush_Iroiro2_2", "APush_Iroiro2_3", nullptr}, nullptr,
-     "Iroiro2_CHECK", nullptr, nullptr},
+     "Iroiro2_CHECK", &B::Iroiro2Hiki_Go, "Iroiro2Hiki_Go"},
     {&B::Iroiro3_Go, "Iroiro3_Go", {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp, &B::Iroiro3_3_Sp, &B::Iroiro3_4_Sp},
      {"Iroiro3_1_Sp", "Iroiro3_2_Sp", "Iroiro3_3_Sp", "Iroiro3_4_Sp"}, 4, 6, {"03", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Iroiro3_1", "Push_Iroiro3_2", "Push_Iroiro3_3", "Push_Iroiro3_4"},
