@@ -41,7 +41,10 @@ std::vector<hl::GameObject*> ObjectsOf(B& b, const LockPart& part) {
         for (const auto& r : refs) out.push_back(r.get());
     };
     if (part.dialLock >= 0) {
-        add(b.*(B::DialLock::kAll[static_cast<size_t>(part.dialLock)].dials));
+        const B::DialLock& lock = B::DialLock::kAll[static_cast<size_t>(part.dialLock)];
+        add(b.*lock.dials);
+        // A wider view's look of the dials is reset with them, so it never outlives their state.
+        if (lock.wideDials) add(b.*lock.wideDials);
         return out;
     }
     for (const OtherLock& l : kOtherLocks) {

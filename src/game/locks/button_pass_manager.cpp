@@ -11,7 +11,7 @@
 // candle lock indexes.
 ButtonPassManager::ButtonPassManager()
     : Tentou1_In(6), Tentou2_In(6), Tentou3_In(6), Tentou4_In(6), Candle_Go(6), Candle_In(6), Change1_Go(4),
-      Change2_Go(4), Change3_Go(4), Change4_Go(4), Change5_Go(4), Iroiro1_Go(4), Iroiro2_Go(4), Iroiro3_Go(4),
+      Change2_Go(4), Change3_Go(4), Change4_Go(4), Change5_Go(4), Iroiro1_Go(4), Iroiro1Hiki_Go(4), Iroiro2_Go(4), Iroiro2Hiki_Go(4), Iroiro3_Go(4),
       Tentou1_Go(6), Tentou1Hiki_Go(6), Tentou2_Go(6), Tentou3_Go(6), Tentou3Hiki_Go(6), Tentou4_Go(6), Tika1_Go(6), Tika2_Go(6), Tika3_Go(6),
       Tika4_Go(6), Button1_Sp(5), Button2_Sp(5), Button3_Sp(5), Change1_Sp(6), Change2_Sp(10), Change3_Sp(6),
       Change4_Sp(6), Change5_Sp(6), Iroiro1_1_Sp(6), Iroiro1_2_Sp(6), Iroiro1_3_Sp(6), Iroiro1_4_Sp(6),

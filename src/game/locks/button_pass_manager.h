@@ -50,7 +50,9 @@ public:
     std::vector<hl::ObjectRef> Change4_Go;  ///< the four dials of picture-dial lock 4
     std::vector<hl::ObjectRef> Change5_Go;  ///< the four dials of picture-dial lock 5
     std::vector<hl::ObjectRef> Iroiro1_Go;  ///< the three dials of colour-dial lock 1 (image elements)
+    std::vector<hl::ObjectRef> Iroiro1Hiki_Go;  ///< the same dials as the roof table (UETUKUE) sees them (3)
     std::vector<hl::ObjectRef> Iroiro2_Go;  ///< the three dials of colour-dial lock 2
+    std::vector<hl::ObjectRef> Iroiro2Hiki_Go;  ///< the same wheels as the shelf (NIDAN) sees them (3)
     std::vector<hl::ObjectRef> Iroiro3_Go;  ///< the four dials of colour-dial lock 3
     std::vector<hl::ObjectRef> Tentou1_Go;  ///< lit-lamp overlays of lamp panel 1 (5)
     std::vector<hl::ObjectRef> Tentou1Hiki_Go;  ///< the same lamps lit as the outdoor table (SOTOTUKUE) sees them (5)
@@ -109,6 +111,8 @@ public:
         std::array<const char*, 4> taps;         ///< tap operations, dial 1 first
         void (ButtonPassManager::*change)(int32_t);  ///< picture dials: the lock's operation, by dial index
         const char* check;                           ///< colour dials: the check operation run after each turn
+        std::vector<hl::ObjectRef> ButtonPassManager::*wideDials;  ///< the dials as a wider view sees them, or nullptr
+        const char* wideDialsField;                                ///< the field name of `wideDials`, or nullptr
 
         static const std::array<DialLock, 8> kAll;
     };
@@ -168,6 +172,7 @@ private:
 
     void TurnDial(const DialLock& lock, int32_t dial);
     void CheckDials(const DialLock& lock);
+    void ShowDialWide(const DialLock& lock, size_t dial);  ///< the wider view's dial shows the close-up's
     bool DialsShowAnswer(const DialLock& lock) const;
     void ToggleLamp(const LampPanel& panel, int32_t lamp);
     bool LampsShowAnswer(const LampPanel& panel) const;

@@ -18,40 +18,41 @@ const std::array<B::DialLock, 8> B::DialLock::kAll = std::to_array<B::DialLock>(
     {&B::Change1_Go, "Change1_Go", {&B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp, &B::Change1_Sp},
      {"Change1_Sp", "Change1_Sp", "Change1_Sp", "Change1_Sp"}, 4, 4, {"star", "stocking", "tree", "bell"},
      &MoveManager::t1open, &B::push2, {"APush_Change1_1", "APush_Change1_2", "APush_Change1_3", "APush_Change1_4"},
-     &B::Change1_Change, nullptr},
+     &B::Change1_Change, nullptr, nullptr, nullptr},
     {&B::Change2_Go, "Change2_Go", {&B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp, &B::Change2_Sp},
      {"Change2_Sp", "Change2_Sp", "Change2_Sp", "Change2_Sp"}, 4, 10, {"8", "1", "4", "3"},
      &MoveManager::t4open, &B::push2, {"APush_Change2_1", "APush_Change2_2", "APush_Change2_3", "APush_Change2_4"},
-     &B::Change2_Change, nullptr},
+     &B::Change2_Change, nullptr, nullptr, nullptr},
     {&B::Change3_Go, "Change3_Go", {&B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp, &B::Change3_Sp},
      {"Change3_Sp", "Change3_Sp", "Change3_Sp", "Change3_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change3_1", "Push_Change3_2", "Push_Change3_3", "Push_Change3_4"},
-     &B::Change3_Change, nullptr},
+     &B::Change3_Change, nullptr, nullptr, nullptr},
     {&B::Change4_Go, "Change4_Go", {&B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp, &B::Change4_Sp},
      {"Change4_Sp", "Change4_Sp", "Change4_Sp", "Change4_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change4_1", "Push_Change4_2", "Push_Change4_3", "Push_Change4_4"},
-     &B::Change4_Change, nullptr},
+     &B::Change4_Change, nullptr, nullptr, nullptr},
     {&B::Change5_Go, "Change5_Go", {&B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp, &B::Change5_Sp},
      {"Change5_Sp", "Change5_Sp", "Change5_Sp", "Change5_Sp"}, 4, 6, {"05", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Change5_1", "Push_Change5_2", "Push_Change5_3", "Push_Change5_4"},
-     &B::Change5_Change, nullptr},
+     &B::Change5_Change, nullptr, nullptr, nullptr},
     {&B::Iroiro1_Go, "Iroiro1_Go", {&B::Iroiro1_1_Sp, &B::Iroiro1_2_Sp, &B::Iroiro1_3_Sp, nullptr},
      {"Iroiro1_1_Sp", "Iroiro1_2_Sp", "Iroiro1_3_Sp", nullptr}, 3, 4, {"blue", "yellow", "green", nullptr},
      &MoveManager::t9open, &B::push1, {"APush_Iroiro1_1", "APush_Iroiro1_2", "APush_Iroiro1_3", nullptr}, nullptr,
-     "Iroiro1_CHECK"},
+     "Iroiro1_CHECK", &B::Iroiro1Hiki_Go, "Iroiro1Hiki_Go"},
     {&B::Iroiro2_Go, "Iroiro2_Go", {&B::Iroiro2_1_Sp, &B::Iroiro2_2_Sp, &B::Iroiro2_3_Sp, nullptr},
      {"Iroiro2_1_Sp", "Iroiro2_2_Sp", "Iroiro2_3_Sp", nullptr}, 3, 4, {"red", "gold", "green", nullptr},
      &MoveManager::t12open, &B::Ki_Oto, {"APush_Iroiro2_1", "APush_Iroiro2_2", "APush_Iroiro2_3", nullptr}, nullptr,
-     "Iroiro2_CHECK"},
+     "Iroiro2_CHECK", &B::Iroiro2Hiki_Go, "Iroiro2Hiki_Go"},
     {&B::Iroiro3_Go, "Iroiro3_Go", {&B::Iroiro3_1_Sp, &B::Iroiro3_2_Sp, &B::Iroiro3_3_Sp, &B::Iroiro3_4_Sp},
      {"Iroiro3_1_Sp", "Iroiro3_2_Sp", "Iroiro3_3_Sp", "Iroiro3_4_Sp"}, 4, 6, {"03", "05", "05", "05"},
      &MoveManager::t1open, &B::push2, {"Push_Iroiro3_1", "Push_Iroiro3_2", "Push_Iroiro3_3", "Push_Iroiro3_4"},
-     nullptr, "Iroiro3_CHECK"},
+     nullptr, "Iroiro3_CHECK", nullptr, nullptr},
 });
 
 void ButtonPassManager::DescribeDials(hl::TypeBuilder<ButtonPassManager>& b) {
     for (const DialLock& lock : DialLock::kAll) {
         b.Field(lock.dialsField, lock.dials).AtLeast(lock.dialCount);
+        if (lock.wideDials) b.Field(lock.wideDialsField, lock.wideDials).AtLeast(lock.dialCount);
         for (size_t d = 0; d < lock.dialCount; ++d) {
             // The picture dials share one cycle: its field is registered once.
             if (d == 0 || lock.cycles[d] != lock.cycles[d - 1])
@@ -84,6 +85,7 @@ void ButtonPassManager::TurnDial(const DialLock& lock, int32_t dial) {
             face.image->picture = cycle[(i + 1) % lock.cycle];
             break;
         }
+        if (lock.wideDials) ShowDialWide(lock, d);
     }
     // The answer is tested after every accepted tap, whether or not the dial moved.
     if (lock.check)
@@ -91,6 +93,11 @@ void ButtonPassManager::TurnDial(const DialLock& lock, int32_t dial) {
     else
         CheckDials(lock);
     audio.PlayOneShot(this->*lock.sound);
+}
+
+void ButtonPassManager::ShowDialWide(const DialLock& lock, size_t dial) {
+    hl::GameObject& wide = *(this->*lock.wideDials)[dial];
+    if (wide.image) wide.image->picture = (this->*lock.dials)[dial]->image->picture;
 }
 
 void ButtonPassManager::CheckDials(const DialLock& lock) {

@@ -65,6 +65,25 @@ TEST(DialLocks, EachDialTurnsThroughItsCycleAndTheAnswerSetsTheCode) {
     }
 }
 
+TEST(DialLocks, WiderViewsSeeTheSantaBoxsDialsAndTheSquirrelBoxsWheelsAsTheCloseUpSetsThem) {
+    for (auto [index, stem] : {std::pair{size_t{5}, "Iroiro1Hiki_"}, {size_t{6}, "Iroiro2Hiki_"}}) {
+        const DialScene& lock = SceneDials()[index];
+        SCOPED_TRACE(lock.go);
+        TestWorld t;
+        ASSERT_TRUE(StartLockScene(t));
+        for (size_t d = 0; d < lock.taps.size(); ++d) {
+            for (size_t turn = 0; turn <= d + 1; ++turn) {
+                std::string wide = stem + std::to_string(d);
+                EXPECT_EQ(Shown(t, wide), Shown(t, lock.taps[d])) << wide << " after " << turn << " turns";
+                t.Tap(lock.taps[d]);
+            }
+        }
+        // Each wide dial moved with its own dial only.
+        EXPECT_EQ(Shown(t, stem + std::string("0")), Pic(t, lock.cycles[0], 2));
+        EXPECT_EQ(Shown(t, stem + std::string("1")), Pic(t, lock.cycles[1], 3));
+    }
+}
+
 TEST(DialLocks, IgnoreTapsWhileTheirGuardIsSet) {
     for (const DialCase& c : Dials()) {
         const DialScene& lock = SceneDials()[c.lock];

@@ -97,6 +97,18 @@ inline std::string LockScene(TestWorld& t) {
         for (size_t d = 0; d < lock.cycles.size(); ++d)
             if (d == 0 || lock.cycles[d] != lock.cycles[0]) pictures(lock.cycles[d], lock.pictures);
     }
+    // The santa box's dials and the squirrel box's wheels as wider views see them, off the
+    // canvas, starting as the close-up's.
+    for (std::string lock : {"Iroiro1", "Iroiro2"}) {
+        std::string wide;
+        for (int d = 0; d < 3; ++d) {
+            std::string name = lock + "Hiki_" + std::to_string(d);
+            wide += (d ? ", " : "") + name;
+            objects += "  - name: " + name + "\n    position: [9000, 9000]\n    image: " +
+                       PicturePath(lock + "_" + std::to_string(d + 1) + "_Sp", 0) + "\n";
+        }
+        fields += "        " + lock + "Hiki_Go: [" + wide + "]\n";
+    }
     std::vector<std::string> ops = Numbered("Push_Candle_", 6);
     for (const auto& group : {Numbered("APush_Tentou1_", 5), Numbered("APush_Tentou2_", 4),
                               Numbered("APush_Tentou3_", 6), Numbered("Push_Tentou4_", 6), Numbered("APush_Tika1_", 3),
