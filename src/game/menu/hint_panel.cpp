@@ -29,7 +29,7 @@ hints::Ladder LadderNow(hl::World& world) { return Book(world)->LadderFor(world.
 bool HowUnlocked(hl::World& world) {
     const hl::GameObject* holder = world.Find(WalkthroughUnlock::kTypeName);
     const WalkthroughUnlock* ad = holder ? holder->GetComponent<WalkthroughUnlock>() : nullptr;
-    return ad && (ad->Kouryaku_In == 1 || ad->LoadMiss == 1);
+    return ad && ad->Unlocked();
 }
 
 }  // namespace

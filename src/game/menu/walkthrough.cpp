@@ -80,7 +80,7 @@ void Open(MoveManager& m) {
 
 void Check(MoveManager& m) {
     const WalkthroughUnlock& reward = Reward(m);
-    if (reward.Kouryaku_In == 1 || reward.LoadMiss == 1)
+    if (reward.Unlocked())
         Open(m);
     else
         m.KouryakuCheck_Go->SetActive(true);

@@ -13,4 +13,8 @@ public:
 
     int32_t Kouryaku_In = 0;  ///< 1 once the walkthrough is unlocked in this game scene
     int32_t LoadMiss = 0;     ///< 1 after a rewarded ad failed to load or to show
+
+    /// What the ad unlocks (the walkthrough, the hints' tier 3) is open: the ad was
+    /// chosen, or it failed, when it is free.
+    bool Unlocked() const { return Kouryaku_In == 1 || LoadMiss == 1; }
 };

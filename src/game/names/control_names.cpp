@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "game/inventory/inventory_parts.h"
 #include "game/inventory/item_manager.h"
 #include "game/names/name_table.h"
+#include "game/names/names_check.h"
 #include "platform/core/component_lookup.h"
 
 namespace {
@@ -18,10 +18,8 @@ struct Names {
     void ReadFor(const hl::World& world) {
         const ItemManager* items = hl::FindComponent<ItemManager>(world);
         if (read && (withItems || !items)) return;
-        std::vector<std::string> itemNames;
-        for (int n = 1; items && n <= inventory::kItemCount; ++n) itemNames.emplace_back(items->NameOf(n));
         std::vector<std::string> problems;
-        table = LoadNameTable(assetDir, itemNames, problems);
+        table = LoadNameTable(assetDir, ItemNames(world), problems);
         read = true;
         withItems = items != nullptr;
     }

@@ -96,4 +96,13 @@ bool Component::Call(std::string_view op) {
     return true;
 }
 
+std::vector<std::string> OperationsOf(const GameObject& o) {
+    std::vector<std::string> ops;
+    if (!o.control) return ops;
+    for (const TapBinding& b : o.control->bindings)
+        if (auto c = b.target.lock())
+            ops.push_back(c->Type().name + "." + c->Type().operations[static_cast<size_t>(b.operation)].name);
+    return ops;
+}
+
 }  // namespace hl

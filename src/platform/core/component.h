@@ -229,4 +229,7 @@ private:
 /// A new component of `type` with its class defaults.
 std::shared_ptr<Component> MakeComponent(const ComponentType& type);
 
+/// The "Type.Operation" names `o`'s tap control binds, in binding order (none without one).
+std::vector<std::string> OperationsOf(const GameObject& o);
+
 }  // namespace hl

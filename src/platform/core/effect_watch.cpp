@@ -92,15 +92,6 @@ std::vector<std::string> EffectRuleProblems(const EffectRules& rules, World& wor
     return problems;
 }
 
-std::vector<std::string> OperationsOf(const GameObject& o) {
-    std::vector<std::string> ops;
-    if (!o.control) return ops;
-    for (const TapBinding& b : o.control->bindings)
-        if (auto c = b.target.lock())
-            ops.push_back(c->Type().name + "." + c->Type().operations[static_cast<size_t>(b.operation)].name);
-    return ops;
-}
-
 void EffectWatch::Bind(World& world) {
     if (world_ != &world) {
         effects_.Clear();

@@ -152,7 +152,4 @@ uint64_t LookOf(const std::vector<LayoutItem>& layout);
 /// control itself (the renderer shakes the part of the picture under it).
 std::vector<const GameObject*> ShakenBy(const std::vector<LayoutItem>& layout, const GameObject& tapped, Rect area);
 
-/// The "Type.Operation" names `o`'s tap control binds.
-std::vector<std::string> OperationsOf(const GameObject& o);
-
 }  // namespace hl

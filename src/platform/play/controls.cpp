@@ -5,17 +5,6 @@
 #include "platform/core/reach.h"
 
 namespace hl::play {
-namespace {
-
-std::vector<std::string> Operations(const GameObject& o) {
-    std::vector<std::string> out;
-    for (const auto& b : o.control->bindings)
-        if (auto c = b.target.lock()) out.push_back(c->Type().name + "." + c->Type().operations[static_cast<size_t>(b.operation)].name);
-    return out;
-}
-
-}  // namespace
-
 std::vector<Control> ReachableControls(const World& world, const std::function<bool(const GameObject&)>& among) {
     std::vector<Control> out;
     std::map<std::string, int> seen;
@@ -27,7 +16,7 @@ std::vector<Control> ReachableControls(const World& world, const std::function<b
         if (!reach.Reached()) continue;
         std::string id = o.Path();
         if (int n = ++seen[id]; n > 1) id += "#" + std::to_string(n);
-        out.push_back({id, &o, reach.point, TouchArea(item), Operations(o)});
+        out.push_back({id, &o, reach.point, TouchArea(item), OperationsOf(o)});
     }
     return out;
 }

@@ -17,10 +17,7 @@ bool Under(const GameObject& o, const GameObject& ancestor) {
 std::set<std::string> BoundOperations(const std::vector<std::shared_ptr<GameObject>>& roots) {
     std::set<std::string> bound;
     std::function<void(const GameObject&)> walk = [&](const GameObject& o) {
-        if (o.control)
-            for (const auto& b : o.control->bindings)
-                if (auto c = b.target.lock())
-                    bound.insert(c->Type().name + "." + c->Type().operations[static_cast<size_t>(b.operation)].name);
+        for (std::string& op : OperationsOf(o)) bound.insert(std::move(op));
         for (const auto& child : o.Children()) walk(*child);
     };
     for (const auto& r : roots) walk(*r);
