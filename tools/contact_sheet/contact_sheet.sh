@@ -34,7 +34,9 @@ if [ -n "$prefs" ]; then cp "$prefs" "$work/game.prefs"; fi
     echo "shot $work/$id.png"
   done
 } > "$work/sheet.script"
-"$build/hearthlight" --headless --mute --ads off --window 720x1280 --scene GameScene \
+# Reduced motion: the sheet shows each view as it stands, not mid-way through the
+# crossfade into it or at some moment of its ambient motion.
+"$build/hearthlight" --headless --mute --ads off --reduced-motion --window 720x1280 --scene GameScene \
   --assets "$assets" --prefs "$work/game.prefs" --script "$work/sheet.script"
 
 # The view window lies at canvas (0, 230), 700 x 600: pixels 10..710 x 110..710 at 720 x 1280.
